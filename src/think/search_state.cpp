@@ -23,9 +23,10 @@ void rebuildCellWindows(SideState& side) {
   }
 }
 
-// Windows by need, ties by index. Completed fives (need 0) are ranked too, so
-// that a five already on the board is seen by the checks instead of leaving
-// a hole in the ranking.
+// Windows by need, ties by index. Ranking needs 1 to 5 alone would leave a
+// completed five (need 0, a five already on the board) at no position at all;
+// it goes into bucket 0 instead, ahead of the fours, so that the checks see
+// it and the ranking has no hole.
 void rebuildRanking(SideState& side) {
   int p = 0;
   for (int k = 0; k <= 5; ++k) {

@@ -125,6 +125,8 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   }
   bestSlot = -1;
   const NodeLimits limits = calibrate(mover, other, budgets.soft);
+  // The root search reads this limit for the refutation test of every root move.
+  refuteNodeLimit = limits.refute;
 
   int nodes = 0;
   const int ownWin = threatSearch(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, limits.win, bestSlot);

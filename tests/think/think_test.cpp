@@ -69,6 +69,19 @@ TEST_F(ThinkTest, ForcedWinIsAnnouncedBeforeItsFirstMove) {
   EXPECT_EQ(messages.str(), "MESSAGE 3...\n");
 }
 
+// The opponent's stones around (6,3) hold a win by continuous threats, eleven
+// plies long and starting at (6,5), that the depth-6 search cannot see. The
+// ordering puts the block of the row at (4,3) first, and the opponent still
+// wins after it; only the refutation test of each root move shows that, and
+// then (4,2) is the move that stops the win. A process starts with the
+// refutation limit at 0, which is how the test begins too.
+TEST_F(ThinkTest, RootMovesAreTestedAgainstTheOpponentsForcedWin) {
+  const auto p = testing::loadPosition(9, 9, {"", "..X", ".XX..XO", ".....OOOX", "........O", ".....O", ".O", "O"});
+  refuteNodeLimit = 0;
+  EXPECT_EQ(think('X', 0, 0), p.cell(4, 2));
+  EXPECT_EQ(refuteNodeLimit, schedule.refuteNodeLimit);
+}
+
 TEST_F(ThinkTest, SameMoveEveryRunWithTheSeamsFixed) {
   Rows middle = {"", "", "", "", "", ".....O", "......XO", ".....XXO", "....X.O", "", ""};
   int first = -2;

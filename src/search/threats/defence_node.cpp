@@ -14,8 +14,12 @@ namespace morvel {
 namespace {
 
 // Counter-four pairs combined at one node are enumerated as all 3^n choices;
-// beyond this many the enumeration would run for minutes, so further pairs
-// are left to the plain replies.
+// beyond this many the enumeration would run for minutes. A pair past the
+// tenth is handled like a pair that shares a cell with another or with an
+// earlier node's fours: it is not combined, and its cells still leave the
+// plain replies. So the search matches one that combines every pair only up to
+// ten pairs; past that its trees differ (a dozen split threes of the defender
+// take 115 nodes here, where combining all twelve takes 112).
 constexpr int kMaxCounterFourPairs = 10;
 constexpr int kMaxComboStones = 36;
 

@@ -47,7 +47,7 @@ SideState bundleOf(SideStorage& side, int windows) {
   s.rankPos = side.rankPos.data();
   s.bucketStart = side.bucketStart.data();
   s.windowWords = side.windows.words.data();
-  s.windowStride = windows > 0 ? static_cast<int>(side.windows.words.size()) / windows : 0;
+  s.windowStride = side.windows.stride;
   return s;
 }
 
@@ -132,5 +132,11 @@ void releaseBoard() {
 }
 
 bool boardIsSetUp() { return storage.ready; }
+
+void narrowModelSets(int slotCount) {
+  for (SetArray* array : {&storage.x.windows, &storage.o.windows, &storage.plySets, &storage.poolSets}) {
+    narrowSets(*array, slotCount);
+  }
+}
 
 }  // namespace morvel

@@ -28,7 +28,7 @@ struct SideState {
   int* bucketStart = nullptr;
   // The words of all window sets, window w at w * windowStride: lets the
   // trial stones reach a window's word without loading its set first.
-  std::uint32_t* windowWords = nullptr;
+  SetWord* windowWords = nullptr;
   int windowStride = 0;
 };
 
@@ -61,6 +61,9 @@ void windowCells(int w, int width, int height, int cells[5]);
 int setupBoard(int width, int height);
 void releaseBoard();
 bool boardIsSetUp();
+// Narrows every set of the model to the words that slots below slotCount
+// need; called once the slot space has been cut down.
+void narrowModelSets(int slotCount);
 
 // True when the empty cell still has a slot (cells that a think step cut
 // from the slot space, and occupied cells, have none).

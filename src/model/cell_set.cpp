@@ -10,7 +10,8 @@ SetArray makeSets(int count, int n, int spareWords) {
   SetArray array;
   const int counted = wordCountFor(n);
   const int stride = counted + spareWords;
-  array.words.assign(static_cast<std::size_t>(count) * stride, 0u);
+  array.words.assign(static_cast<std::size_t>(count) * stride, SetWord{0});
+  array.stride = stride;
   array.sets.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     array.sets[i].wordCount = counted;
@@ -27,7 +28,15 @@ SetArray createWindowSets(int count, int n) { return makeSets(count, n, 1); }
 
 void releaseSets(SetArray& array) {
   std::vector<CellSet>().swap(array.sets);
-  std::vector<std::uint32_t>().swap(array.words);
+  std::vector<SetWord>().swap(array.words);
+  array.stride = 0;
+}
+
+void narrowSets(SetArray& array, int slotCount) {
+  for (CellSet& set : array.sets) {
+    const int words = wordCountFor(slotCount > 0 ? slotCount : 1);
+    if (words < set.wordCount) set.wordCount = words;
+  }
 }
 
 }  // namespace morvel

@@ -1,26 +1,36 @@
 #pragma once
-// Fixed-width bit sets over slot numbers. Every set of one model has the same
-// word count, so two-set operations never compare sizes and the searches can
-// combine sets in tight word loops. Nothing here allocates except the
-// creation of a set array, which happens only when a game is set up.
+// Fixed-width bit sets over slot numbers, in 64-bit words. Every set of one
+// model has the same word count, so two-set operations never compare sizes and
+// the searches can combine sets in tight word loops. The word count covers the
+// slots in use, not the whole board: it is narrowed as the slot space shrinks
+// (see narrowSets), which is what keeps the loops short in the middle game.
+// Nothing here allocates except the creation of a set array, which happens
+// only when a game is set up.
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace morvel {
 
+using SetWord = std::uint64_t;
+constexpr int kSetWordBits = 64;
+
 struct CellSet {
-  int wordCount = 0;
-  std::uint32_t* words = nullptr;
+  int wordCount = 0;  // words in use; the words past it up to the capacity are zero
+  SetWord* words = nullptr;
 };
 
 // Words needed for a set over n cells.
-inline int wordCountFor(int n) { return ((n - 1) >> 5) + 1; }
+inline int wordCountFor(int n) { return ((n - 1) >> 6) + 1; }
+
+inline SetWord memberBit(int m) { return SetWord{1} << (m & 63); }
+inline int memberWord(int m) { return m >> 6; }
 
 // An array of sets whose words live in one zeroed block.
 struct SetArray {
   std::vector<CellSet> sets;
-  std::vector<std::uint32_t> words;
+  std::vector<SetWord> words;
+  int stride = 0;  // words from one set to the next
 };
 
 // count sets over n cells without a spare word (scratch sets).
@@ -28,14 +38,18 @@ SetArray createSets(int count, int n);
 // count sets over n cells, each followed by one spare zero word (window sets).
 SetArray createWindowSets(int count, int n);
 void releaseSets(SetArray& array);
+// Lets every set of the array use only the words that slots below slotCount
+// need. Only ever narrows: the caller guarantees that no set holds a member
+// at or above slotCount, so the words given up are zero.
+void narrowSets(SetArray& array, int slotCount);
 
-inline void insertMember(CellSet& s, int m) { s.words[m >> 5] |= 1u << (m & 31); }
-inline void removeMember(CellSet& s, int m) { s.words[m >> 5] &= ~(1u << (m & 31)); }
-inline bool hasMember(const CellSet& s, int m) { return (s.words[m >> 5] >> (m & 31)) & 1u; }
+inline void insertMember(CellSet& s, int m) { s.words[memberWord(m)] |= memberBit(m); }
+inline void removeMember(CellSet& s, int m) { s.words[memberWord(m)] &= ~memberBit(m); }
+inline bool hasMember(const CellSet& s, int m) { return (s.words[memberWord(m)] >> (m & 63)) & 1u; }
 
 inline void removeFromEach(int count, CellSet* sets, int m) {
-  const std::uint32_t mask = ~(1u << (m & 31));
-  const int word = m >> 5;
+  const SetWord mask = ~memberBit(m);
+  const int word = memberWord(m);
   for (int i = 0; i < count; ++i) sets[i].words[word] &= mask;
 }
 
@@ -54,10 +68,10 @@ inline void subtractFrom(CellSet& dst, const CellSet& src) {
 inline void clearSet(CellSet& s) {
   for (int i = 0; i < s.wordCount; ++i) s.words[i] = 0;
 }
-// Every number below 32 x wordCount becomes a member, including numbers past
+// Every number below 64 x wordCount becomes a member, including numbers past
 // the last free slot; callers bound their scans by the slot count.
 inline void fillSet(CellSet& s) {
-  for (int i = 0; i < s.wordCount; ++i) s.words[i] = ~0u;
+  for (int i = 0; i < s.wordCount; ++i) s.words[i] = ~SetWord{0};
 }
 
 inline int countMembers(const CellSet& s) {
@@ -69,18 +83,18 @@ inline int countMembers(const CellSet& s) {
 // Lowest member; -1 for an empty set (callers only ask sets that have one).
 inline int firstMember(const CellSet& s) {
   for (int i = 0; i < s.wordCount; ++i) {
-    if (s.words[i] != 0) return (i << 5) + std::countr_zero(s.words[i]);
+    if (s.words[i] != 0) return (i << 6) + std::countr_zero(s.words[i]);
   }
   return -1;
 }
 
-// Writes the members in increasing order; out needs room for 32 x wordCount.
+// Writes the members in increasing order; out needs room for 64 x wordCount.
 inline int listMembers(int* out, const CellSet& s) {
   int n = 0;
   for (int i = 0; i < s.wordCount; ++i) {
-    std::uint32_t w = s.words[i];
+    SetWord w = s.words[i];
     while (w != 0) {
-      out[n++] = (i << 5) + std::countr_zero(w);
+      out[n++] = (i << 6) + std::countr_zero(w);
       w &= w - 1;
     }
   }

@@ -12,7 +12,7 @@ void rebuildNeeds(SideState& side) {
 
 void rebuildCellWindows(SideState& side) {
   for (int s = 0; s < freeSlotCount; ++s) side.cellWindowCount[s] = 0;
-  int members[32 * ((kMaxCells - 1) / 32 + 1)];
+  int members[kSetWordBits * ((kMaxCells - 1) / kSetWordBits + 1)];
   for (int w = 0; w < side.windowCount; ++w) {
     const int n = listMembers(members, side.windows[w]);
     for (int i = 0; i < n; ++i) {
@@ -89,6 +89,9 @@ void compactSlots(const int* candidates, int n) {
     slotToCell[j] = notes[j].cell;
   }
   for (SideState* side : sides) rebuildRanking(*side);
+  // Every set now holds slots below n only: the word loops of the searches
+  // need cover no more than that.
+  narrowModelSets(n);
 }
 
 }  // namespace morvel

@@ -86,7 +86,7 @@ TEST_F(ApplyMoveTest, CellWithoutSlotChangesNothing) {
   const int cell = 0;
   cellToSlot[cell] = kNoSlot;  // as a think step marks the cells it cuts away
   const int xWindows = sideX.windowCount, oWindows = sideO.windowCount, free = freeSlotCount;
-  std::vector<std::uint32_t> words;
+  std::vector<SetWord> words;
   for (SideState* side : {&sideX, &sideO}) {
     for (int w = 0; w < side->windowCount; ++w) {
       words.insert(words.end(), side->windows[w].words, side->windows[w].words + side->windows[w].wordCount);
@@ -97,7 +97,7 @@ TEST_F(ApplyMoveTest, CellWithoutSlotChangesNothing) {
   EXPECT_EQ(sideX.windowCount, xWindows);
   EXPECT_EQ(sideO.windowCount, oWindows);
   EXPECT_EQ(freeSlotCount, free);
-  std::vector<std::uint32_t> after;
+  std::vector<SetWord> after;
   for (SideState* side : {&sideX, &sideO}) {
     for (int w = 0; w < side->windowCount; ++w) {
       after.insert(after.end(), side->windows[w].words, side->windows[w].words + side->windows[w].wordCount);

@@ -72,9 +72,9 @@ TEST_F(BoardTest, SetupStartsEveryCellOnItsOwnSlot) {
     EXPECT_EQ(cellToSlot[c], c);
     EXPECT_EQ(slotToCell[c], c);
   }
-  EXPECT_EQ(sideX.windows[0].wordCount, 14);
-  EXPECT_EQ(plySets[35].wordCount, 14);
-  EXPECT_EQ(poolSets[1300].wordCount, 14);
+  EXPECT_EQ(sideX.windows[0].wordCount, 7);
+  EXPECT_EQ(plySets[35].wordCount, 7);
+  EXPECT_EQ(poolSets[1300].wordCount, 7);
   for (int w = 0; w < sideO.windowCount; ++w) EXPECT_EQ(sideO.need[w], 5);
   EXPECT_EQ(secondSideWeight[1], 7999);
   EXPECT_EQ(firstSideWeight[1], 64);

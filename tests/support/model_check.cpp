@@ -30,7 +30,9 @@ std::string checkSide(const SideState& side, char letter, int width, int height,
       if (!hasMember(set, cellToSlot[c])) return where.str() + ": lacks an empty cell";
     }
     if (countMembers(set) != expected) return where.str() + ": holds extra members";
-    if (set.words[set.wordCount] != 0) return where.str() + ": spare word written";
+    for (int i = set.wordCount; i < side.windowStride; ++i) {
+      if (set.words[i] != 0) return where.str() + ": word past the slots in use or spare word written";
+    }
     ++index;
   }
   if (index != side.windowCount) return std::string("side ") + letter + ": too many windows";

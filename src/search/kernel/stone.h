@@ -104,8 +104,8 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  const int word = slot >> 5;
-  const std::uint32_t bit = 1u << (slot & 31);
+  const int word = memberWord(slot);
+  const SetWord bit = memberBit(slot);
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     if (moverRank.need[w] >= limit) continue;
@@ -133,8 +133,8 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  const int word = slot >> 5;
-  const std::uint32_t bit = 1u << (slot & 31);
+  const int word = memberWord(slot);
+  const SetWord bit = memberBit(slot);
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     if (moverRank.need[w] >= limit) continue;

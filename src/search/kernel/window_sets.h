@@ -33,8 +33,8 @@ namespace morvel {
 inline void firstTwoMembers(const CellSet& s, int& c0, int& c1) {
   c0 = c1 = -1;
   for (int i = 0; i < s.wordCount; ++i) {
-    for (std::uint32_t w = s.words[i]; w != 0; w &= w - 1) {
-      const int m = (i << 5) + std::countr_zero(w);
+    for (SetWord w = s.words[i]; w != 0; w &= w - 1) {
+      const int m = (i << 6) + std::countr_zero(w);
       if (c0 < 0) {
         c0 = m;
       } else {

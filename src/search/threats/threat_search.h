@@ -23,7 +23,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
                      int* nodeCount, int nodeLimit, const CellSet& focus);
 
 // Room for every member of a set of the largest board.
-constexpr int kMaxSetMembers = 32 * ((kMaxCells - 1) / 32 + 1);
+constexpr int kMaxSetMembers = kSetWordBits * ((kMaxCells - 1) / kSetWordBits + 1);
 // Deepest horizon: attacker nodes use the scratch set one ply below their own.
 constexpr int kMaxThreatPly = kPlySetCount - 2;
 // Pool sets from here on hold one set per open threat-search ply.

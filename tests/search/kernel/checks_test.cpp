@@ -57,7 +57,7 @@ TEST_F(ChecksTest, MateCheckWithoutThreatsLeavesScratchAlone) {
   testing::loadPosition(15, 15, {"X", "", "O"});
   fillSet(plySets[3]);
   EXPECT_EQ(mateCheck(sideX, sideO, 3), 0);
-  EXPECT_EQ(countMembers(plySets[3]), 32 * plySets[3].wordCount);
+  EXPECT_EQ(countMembers(plySets[3]), kSetWordBits * plySets[3].wordCount);
 }
 
 TEST_F(ChecksTest, ParryCheck) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -12,20 +13,42 @@
 namespace morvel {
 namespace {
 
+// Members as plain lists, so that the reference does not share the word
+// layout of the sets it checks.
+struct WindowMembers {
+  int count = 0;
+  std::array<int, 5> slots{};  // ascending; a window has five cells
+  bool operator==(const WindowMembers&) const = default;
+};
+
 struct SideSnapshot {
-  int wordCount = 0;
   std::vector<int> need;
-  std::vector<std::uint32_t> words;  // window w at w * wordCount
+  std::vector<WindowMembers> members;  // per window
   std::vector<int> bucketStart;
 };
 
+WindowMembers membersOf(const CellSet& set) {
+  int listed[kMaxCells + kSetWordBits];
+  WindowMembers out;
+  out.count = listMembers(listed, set);
+  if (out.count > 5) out.count = 6;  // more than a window can hold: never equal to the reference
+  std::copy(listed, listed + std::min(out.count, 5), out.slots.begin());
+  return out;
+}
+
+void removeSlot(WindowMembers& window, int slot) {
+  int kept = 0;
+  for (int i = 0; i < window.count; ++i) {
+    if (window.slots[i] != slot) window.slots[kept++] = window.slots[i];
+  }
+  for (int i = kept; i < 5; ++i) window.slots[i] = 0;
+  window.count = kept;
+}
+
 SideSnapshot snapshot(const SideState& side) {
   SideSnapshot s;
-  s.wordCount = side.windowCount > 0 ? side.windows[0].wordCount : 0;
   s.need.assign(side.need, side.need + side.windowCount);
-  for (int w = 0; w < side.windowCount; ++w) {
-    s.words.insert(s.words.end(), side.windows[w].words, side.windows[w].words + s.wordCount);
-  }
+  for (int w = 0; w < side.windowCount; ++w) s.members.push_back(membersOf(side.windows[w]));
   s.bucketStart.assign(side.bucketStart, side.bucketStart + kBucketCount);
   return s;
 }
@@ -38,7 +61,7 @@ void referencePlace(SideSnapshot& mover, SideSnapshot& other, const SideState& m
     const int w = moverSide.cellWindows[slot][i];
     if (mover.need[w] >= limit) continue;
     --mover.need[w];
-    mover.words[static_cast<std::size_t>(w * mover.wordCount + (slot >> 5))] &= ~(1u << (slot & 31));
+    removeSlot(mover.members[static_cast<std::size_t>(w)], slot);
   }
   for (int i = 0; i < otherSide.cellWindowCount[slot]; ++i) {
     const int w = otherSide.cellWindows[slot][i];
@@ -62,10 +85,8 @@ std::string compare(const SideState& side, const SideSnapshot& ref) {
   }
   for (int w = 0; w < side.windowCount; ++w) {
     if (side.need[w] != ref.need[w]) return "need of window " + std::to_string(w);
-    for (int i = 0; i < ref.wordCount; ++i) {
-      if (side.windows[w].words[i] != ref.words[static_cast<std::size_t>(w * ref.wordCount + i)]) {
-        return "set of window " + std::to_string(w);
-      }
+    if (membersOf(side.windows[w]) != ref.members[static_cast<std::size_t>(w)]) {
+      return "set of window " + std::to_string(w);
     }
   }
   return {};

@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize bench fuzz clean
 
 deps:
 	@tools/ensure-deps.sh >&2
@@ -27,5 +27,10 @@ test-sanitize: deps
 bench: build
 	$(BUILD)/morvel-bench
 
+# Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 60
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run.sh
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

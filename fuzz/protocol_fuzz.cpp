@@ -1,0 +1,191 @@
+// Coverage-guided fuzzing of the command loop on arbitrary bytes. The clock
+// stands still and the search runs a small fixed schedule, so every move
+// request ends in milliseconds. After every command the harness checks what
+// must always hold, against its own record of the game that it keeps from the
+// commands and replies alone:
+// - every reply line has one of the engine's reply forms;
+// - a move lands on an empty cell of the board of the current game;
+// - a refused command leaves the stones as they were;
+// - the game model equals a recount from the stones played.
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "protocol/command_loop.h"
+#include "protocol/input.h"
+#include "support/model_check.h"
+#include "support/session_match.h"
+#include "think/think.h"
+
+namespace {
+
+using namespace morvel;
+
+[[noreturn]] void fault(const std::string& what, const std::string& command, const std::string& output) {
+  std::fprintf(stderr, "FAULT: %s\ncommand: [%s]\noutput: [%s]\n", what.c_str(), command.c_str(), output.c_str());
+  std::abort();
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (isBlank(static_cast<unsigned char>(c))) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// x,y or x,y,owner with nothing else; only used on words the engine accepted.
+bool parseNumbers(const std::string& word, int count, int* out) {
+  std::size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    std::size_t used = 0;
+    try {
+      out[i] = std::stoi(word.substr(at), &used);
+    } catch (...) {
+      return false;
+    }
+    at += used;
+    if (i + 1 < count) {
+      if (at >= word.size() || word[at] != ',') return false;
+      ++at;
+    }
+  }
+  return at == word.size();
+}
+
+bool isMessageLine(const std::string& line) {
+  int n = 0;
+  char tail[8] = {};
+  return std::sscanf(line.c_str(), "MESSAGE %d%7s", &n, tail) == 2 && std::string(tail) == "..." &&
+         line == "MESSAGE " + std::to_string(n) + "...";
+}
+
+// The harness's own record of the game: board size and stones by letter.
+struct Game {
+  bool started = false;
+  int width = 0, height = 0;
+  std::vector<char> stones;
+
+  void clear(int w, int h) {
+    started = true;
+    width = w;
+    height = h;
+    stones.assign(static_cast<std::size_t>(w * h), '.');
+  }
+  bool emptyCell(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height && stones[static_cast<std::size_t>(x + y * width)] == '.';
+  }
+};
+
+// Applies the effect that the replies say the command had; aborts on any
+// reply or effect that must never happen.
+void followCommand(Game& game, const std::string& command, const std::string& output) {
+  const auto words = wordsOf(command);
+  const std::string name = words.empty() ? "" : upper(words[0]);
+  const auto lines = testing::splitLines(output);
+  if (!output.empty() && output.back() != '\n') fault("unterminated reply", command, output);
+  int move = -1;
+  bool ok = false, noFreeCell = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.find('\r') != std::string::npos) fault("carriage return in a reply", command, output);
+    if (line == "OK" || line == "UNKNOWN") {
+      ok = ok || line == "OK";
+    } else if (line.rfind("ERROR ", 0) == 0 && line.size() > 6) {
+      noFreeCell = noFreeCell || line == "ERROR no free cell left";
+    } else if (isMessageLine(line) && i + 1 < lines.size()) {
+    } else if (name == "ABOUT" && lines.size() == 4) {
+    } else if (game.started && testing::isMoveLine(line, game.width, game.height)) {
+      if (move != -1) fault("two moves for one command", command, output);
+      int xy[2];
+      parseNumbers(line, 2, xy);
+      move = xy[0] + xy[1] * game.width;
+    } else {
+      fault("reply of no known form: " + line, command, output);
+    }
+  }
+  if (ok) {
+    if (name != "START" && name != "RECTSTART" && name != "RESTART") fault("OK to " + name, command, output);
+    game.clear(protocol.boardWidth, protocol.boardHeight);
+  }
+  const bool playsStone = move != -1 || noFreeCell;
+  if (!playsStone) return;
+  if (name == "TURN") {
+    int xy[2];
+    if (words.size() < 2 || !parseNumbers(words[1], 2, xy)) fault("move after a malformed TURN", command, output);
+    if (!game.emptyCell(xy[0], xy[1])) fault("TURN on a taken or outside cell accepted", command, output);
+    game.stones[static_cast<std::size_t>(xy[0] + xy[1] * game.width)] = 'O';
+  } else if (name == "BOARD") {
+    game.clear(game.width, game.height);
+    for (std::size_t i = 1; i < words.size() && upper(words[i]) != "DONE"; ++i) {
+      int v[3];
+      if (!parseNumbers(words[i], 3, v) || !game.emptyCell(v[0], v[1])) fault("bad BOARD accepted", command, output);
+      game.stones[static_cast<std::size_t>(v[0] + v[1] * game.width)] = v[2] == 1 ? 'X' : 'O';
+    }
+  } else if (name != "BEGIN") {
+    fault("a move answers " + name, command, output);
+  }
+  if (move == -1) return;
+  if (game.stones[static_cast<std::size_t>(move)] != '.') fault("move on an occupied cell", command, output);
+  game.stones[static_cast<std::size_t>(move)] = 'X';
+}
+
+void checkModel(const Game& game, const std::string& command, const std::string& output) {
+  if (!game.started || !protocol.gameStarted) return;
+  if (game.width != protocol.boardWidth || game.height != protocol.boardHeight) fault("board size", command, output);
+  for (int c = 0; c < game.width * game.height; ++c) {
+    if ((game.stones[static_cast<std::size_t>(c)] != '.') != protocol.stoneAt[c]) {
+      fault("stones differ from the replies at cell " + std::to_string(c), command, output);
+    }
+  }
+  const std::string difference = testing::checkModelAgainstStones(game.width, game.height, game.stones);
+  if (!difference.empty()) fault("model: " + difference, command, output);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const FixedSchedule schedule{100, 20, 6};
+  installClock({[] { return Ticks{1'000'000}; }, 1'000'000'000});
+  fixedSchedule = &schedule;
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::ostringstream out;
+  resetProtocol();
+  thinkOutput = &out;
+  Game game;
+  std::streamoff consumed = 0;
+  for (LoopStatus status = LoopStatus::Continue; status == LoopStatus::Continue;) {
+    out.str("");
+    status = runOneCommand(in, out);
+    const std::streamoff now = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    const std::string command(reinterpret_cast<const char*>(data) + consumed, static_cast<std::size_t>(now - consumed));
+    consumed = now;
+    if (status == LoopStatus::End) {
+      if (!out.str().empty() && upper(wordsOf(command).empty() ? "" : wordsOf(command)[0]) != "END") {
+        fault("reply at the end of input", command, out.str());
+      }
+      break;
+    }
+    followCommand(game, command, out.str());
+    checkModel(game, command, out.str());
+  }
+  releaseBoard();
+  return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
+# (default 60) from the committed seed corpus. Inputs the fuzzer finds go to a
+# scratch corpus under build-fuzz/, never into the committed one. Any crash,
+# sanitizer report, broken invariant, slow input or leak fails the run; the
+# input that did it is kept under build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-60}"
+jobs="${JOBS:-2}"
+
+missing=()
+command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || missing+=(libfuzzer-14-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}" >&2
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update >&2
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DMORVEL_FUZZ=ON -DMORVEL_TESTS=OFF >&2
+cmake --build build-fuzz -j "$jobs" >&2
+mkdir -p build-fuzz/artifacts
+for target in protocol kernel; do
+  scratch="build-fuzz/corpus-$target"
+  mkdir -p "$scratch"
+  dict=()
+  [ -f "fuzz/$target.dict" ] && dict=("-dict=fuzz/$target.dict")
+  echo "fuzzing $target for ${seconds}s" >&2
+  "build-fuzz/morvel-fuzz-$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" "${dict[@]}" \
+    "$scratch" "fuzz/corpus/$target"
+done

@@ -3,12 +3,20 @@
 
 Each move request carries the time limits the way tournament managers send
 them (INFO timeout_turn, timeout_match and time_left); the judge stops a
-game at a five (or longer line), an illegal move, a crash, a reply after the
-turn time or after the time left, or a full board. Colours are swapped in
-pairs over the same opening.
+game at a five (or longer line), a fault or a full board. Faults, by kind:
+crash (the process ended), hang (no reply by the limit plus a grace), late
+(a reply after the turn time or the time left), illegal (a move off the
+board or on a stone), unparsable (a line that is no move). Colours are
+swapped in pairs over the same opening.
 
   tools/match.py --brain build/pbrain-morvel --brain build/pbrain-morvel \
       --size 15 --turn-ms 1000 --match-ms 120000 --openings tools/openings.txt --pairs 2
+
+Boards may be rectangular (--width/--height, sent as RECTSTART); --board-mode
+sends the whole position as a BOARD block before every move, as some managers
+do; --reuse keeps each brain's process from game to game (RESTART) instead of
+starting it afresh; --crlf ends every line sent with CR LF, as Windows managers
+do.
 """
 import argparse
 import os
@@ -20,18 +28,26 @@ import sys
 import time
 
 GRACE_S = 2.0  # how long past a limit the judge waits before giving up on a reply
+FAULTS = ("crash", "hang", "late", "illegal", "unparsable")
 
 
 class Brain:
-    def __init__(self, command):
+    def __init__(self, command, crlf=False):
         self.proc = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, bufsize=0)
         self.buffer = b""
+        self.crlf = crlf
         self.first_request = True
+        self.started = False  # whether a game has been started on this process
 
     def send(self, text):
-        self.proc.stdin.write(text.encode())
-        self.proc.stdin.flush()
+        if self.crlf:
+            text = text.replace("\n", "\r\n")
+        try:
+            self.proc.stdin.write(text.encode())
+            self.proc.stdin.flush()
+        except (BrokenPipeError, OSError):
+            pass  # the process has gone; the next read reports it
 
     def read_line(self, deadline):
         """A line of output, or None when the process ends or the deadline passes."""
@@ -47,7 +63,7 @@ class Brain:
                 return None
             self.buffer += chunk
         line, self.buffer = self.buffer.split(b"\n", 1)
-        return line.decode(errors="replace").strip()
+        return line.decode(errors="replace").rstrip("\r")
 
     def close(self):
         try:
@@ -58,13 +74,14 @@ class Brain:
             self.proc.wait()
 
 
-def five_at(board, size, x, y):
+def five_at(board, x, y):
     colour = board[y][x]
+    height, width = len(board), len(board[0])
     for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
         run = 1
         for sign in (1, -1):
             cx, cy = x + sign * dx, y + sign * dy
-            while 0 <= cx < size and 0 <= cy < size and board[cy][cx] == colour:
+            while 0 <= cx < width and 0 <= cy < height and board[cy][cx] == colour:
                 run += 1
                 cx, cy = cx + sign * dx, cy + sign * dy
         if run >= 5:
@@ -74,27 +91,23 @@ def five_at(board, size, x, y):
 
 def parse_move(line):
     parts = line.split(",")
-    if len(parts) != 2:
+    if len(parts) != 2 or not all(p.isdigit() for p in parts):
         return None
-    try:
-        return int(parts[0]), int(parts[1])
-    except ValueError:
-        return None
+    return int(parts[0]), int(parts[1])
 
 
-def request_move(brain, board, size, stones, mover, last, limits):
-    """Sends the request, returns (move or None, seconds, failure or None)."""
+def request_move(brain, board, stones, mover, last, limits, board_mode):
+    """Sends the request, returns (move or None, seconds, fault or None)."""
     turn_ms, match_ms, left_ms = limits
     brain.send(f"INFO timeout_turn {turn_ms}\nINFO timeout_match {match_ms}\nINFO time_left {left_ms}\n")
-    if brain.first_request and stones:
-        brain.first_request = False
+    if (brain.first_request or board_mode) and stones:
         lines = "".join(f"{x},{y},{1 if c == mover else 2}\n" for x, y, c in stones)
         request = f"BOARD\n{lines}DONE\n"
     elif brain.first_request:
-        brain.first_request = False
         request = "BEGIN\n"
     else:
         request = f"TURN {last[0]},{last[1]}\n"
+    brain.first_request = False
     limit_s = min(turn_ms, left_ms) / 1000.0
     start = time.monotonic()
     brain.send(request)
@@ -102,59 +115,120 @@ def request_move(brain, board, size, stones, mover, last, limits):
         line = brain.read_line(start + limit_s + GRACE_S)
         elapsed = time.monotonic() - start
         if line is None:
-            return None, elapsed, "crash" if brain.proc.poll() is not None else "timeout"
-        if line.upper().startswith(("MESSAGE", "DEBUG")):
+            return None, elapsed, "crash" if brain.proc.poll() is not None else "hang"
+        if line.startswith(("MESSAGE ", "DEBUG ")):
             continue
         move = parse_move(line)
         if move is None:
-            return None, elapsed, "illegal"
+            return None, elapsed, "unparsable"
         if elapsed > limit_s:
-            return move, elapsed, "timeout"
+            return move, elapsed, "late"
         x, y = move
-        if not (0 <= x < size and 0 <= y < size) or board[y][x] != ".":
+        if not (0 <= y < len(board) and 0 <= x < len(board[0])) or board[y][x] != ".":
             return move, elapsed, "illegal"
         return move, elapsed, None
 
 
-def play_game(commands, size, opening, turn_ms, match_ms, max_moves, times):
-    """commands[0] moves first after the opening. Returns (winner index or None, reason)."""
-    brains = [Brain(c) for c in commands]
+def start_game(brain, width, height, start_timeout):
+    """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART."""
+    if brain.started:
+        brain.send("RESTART\n")
+    elif width == height:
+        brain.send(f"START {width}\n")
+    else:
+        brain.send(f"RECTSTART {width},{height}\n")
+    brain.started = True
+    brain.first_request = True
+    return brain.read_line(time.monotonic() + start_timeout) == "OK"
+
+
+def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
+              start_timeout=10.0):
+    """brains[0] moves first after the opening. Returns (winner index or None, reason)."""
+    for i, b in enumerate(brains):
+        if not start_game(b, width, height, start_timeout):
+            return i ^ 1, "crash" if b.proc.poll() is not None else "start failed"
+    board = [["."] * width for _ in range(height)]
+    stones = []
+    colours = "XO" if len(opening) % 2 == 0 else "OX"  # colours[0] belongs to brains[0]
+    for i, (dx, dy) in enumerate(opening):
+        x, y = width // 2 + dx, height // 2 + dy
+        c = colours[1] if (len(opening) - i) % 2 == 1 else colours[0]
+        board[y][x] = c
+        stones.append((x, y, c))
+    left = [match_ms, match_ms]
+    last = stones[-1][:2] if stones else None
+    turn = 0
+    while len(stones) < width * height and len(stones) - len(opening) < max_moves:
+        brain, colour = brains[turn], colours[turn]
+        move, elapsed, failure = request_move(brain, board, stones, colour, last,
+                                              (turn_ms, match_ms, max(left[turn], 0)), board_mode)
+        times[turn].append((elapsed, min(turn_ms, max(left[turn], 0)) / 1000.0))
+        left[turn] -= int(elapsed * 1000)
+        if failure:
+            return turn ^ 1, failure
+        x, y = move
+        board[y][x] = colour
+        stones.append((x, y, colour))
+        last = (x, y)
+        if five_at(board, x, y):
+            return turn, "five"
+        turn ^= 1
+    return None, "draw"
+
+
+def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
+               reuse=False, crlf=False, start_timeout=10.0, report=print):
+    """Plays every opening pairs times with colours swapped.
+
+    Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
+    score, draws = [0, 0], 0
+    faults = [{kind: 0 for kind in FAULTS}, {kind: 0 for kind in FAULTS}]
+    times = [[], []]
+    kept = [None, None]
+    game = 0
     try:
-        for b in brains:
-            b.send(f"START {size}\n")
-            if b.read_line(time.monotonic() + 10) != "OK":
-                return brains.index(b) ^ 1, "start failed"
-        board = [["."] * size for _ in range(size)]
-        stones = []
-        centre = size // 2
-        colours = "XO" if len(opening) % 2 == 0 else "OX"  # colours[0] belongs to commands[0]
-        for i, (dx, dy) in enumerate(opening):
-            x, y = centre + dx, centre + dy
-            c = colours[1] if (len(opening) - i) % 2 == 1 else colours[0]
-            board[y][x] = c
-            stones.append((x, y, c))
-        left = [match_ms, match_ms]
-        last = stones[-1][:2] if stones else None
-        turn = 0
-        while len(stones) < size * size and len(stones) - len(opening) < max_moves:
-            brain, colour = brains[turn], colours[turn]
-            move, elapsed, failure = request_move(brain, board, size, stones, colour, last,
-                                                  (turn_ms, match_ms, max(left[turn], 0)))
-            times[turn].append((elapsed, min(turn_ms, max(left[turn], 0)) / 1000.0))
-            left[turn] -= int(elapsed * 1000)
-            if failure:
-                return turn ^ 1, failure
-            x, y = move
-            board[y][x] = colour
-            stones.append((x, y, colour))
-            last = (x, y)
-            if five_at(board, size, x, y):
-                return turn, "five"
-            turn ^= 1
-        return None, "draw"
+        for opening in openings:
+            for _ in range(pairs):
+                for first in (0, 1):
+                    order = [first, first ^ 1]
+                    for i in (0, 1):
+                        if kept[i] is None or kept[i].proc.poll() is not None:
+                            kept[i] = Brain(commands[i], crlf)
+                    brains = [kept[i] for i in order]
+                    game_times = [[], []]
+                    winner, reason = None, "aborted"
+                    try:
+                        winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
+                                                   game_times, board_mode, start_timeout)
+                    finally:
+                        # A process that faulted is never trusted with another game.
+                        if not (reuse and reason in ("five", "draw")):
+                            for i in (0, 1):
+                                kept[i].close()
+                                kept[i] = None
+                    for k in (0, 1):
+                        times[order[k]].extend(game_times[k])
+                    game += 1
+                    if winner is None:
+                        draws += 1
+                        report(f"game {game}: draw")
+                        continue
+                    loser = order[winner ^ 1]
+                    score[order[winner]] += 1
+                    if reason in FAULTS:
+                        faults[loser][reason] += 1
+                    report(f"game {game}: brain {order[winner] + 1} wins ({reason})")
     finally:
-        for b in brains:
-            b.close()
+        for b in kept:
+            if b is not None:
+                b.close()
+    return score, draws, faults, times
+
+
+def worst_fraction(replies):
+    """The largest reply time as a fraction of the limit that applied to it."""
+    return max((t / limit if limit > 0 else float("inf") for t, limit in replies), default=0.0)
 
 
 def read_openings(path):
@@ -171,48 +245,38 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--brain", action="append", required=True, help="brain command (give twice)")
     ap.add_argument("--size", type=int, default=15)
+    ap.add_argument("--width", type=int, help="board width (default: --size)")
+    ap.add_argument("--height", type=int, help="board height (default: --size)")
     ap.add_argument("--turn-ms", type=int, default=1000)
     ap.add_argument("--match-ms", type=int, default=180000)
     ap.add_argument("--openings", help="file: one opening a line, cells as dx,dy from the centre")
     ap.add_argument("--pairs", type=int, default=1, help="game pairs per opening, colours swapped")
     ap.add_argument("--max-moves", type=int, default=10**6, help="call a game drawn after this many moves")
+    ap.add_argument("--board-mode", action="store_true", help="send a BOARD block before every move")
+    ap.add_argument("--reuse", action="store_true", help="keep the processes from game to game (RESTART)")
+    ap.add_argument("--crlf", action="store_true", help="end the lines sent with CR LF")
+    ap.add_argument("--start-timeout", type=float, default=10.0, help="seconds a brain may take to answer START")
     args = ap.parse_args()
     if len(args.brain) != 2:
         ap.error("give --brain twice")
     openings = read_openings(args.openings) if args.openings else [[]]
-    score = [0, 0]
-    draws = 0
-    failures = {"illegal": [0, 0], "crash": [0, 0], "timeout": [0, 0]}
-    times = [[], []]
-    game = 0
-    for opening in openings:
-        for _ in range(args.pairs):
-            for first in (0, 1):
-                order = [first, first ^ 1]
-                game_times = [[], []]
-                winner, reason = play_game([args.brain[i] for i in order], args.size, opening, args.turn_ms,
-                                           args.match_ms, args.max_moves, game_times)
-                for k in (0, 1):
-                    times[order[k]].extend(game_times[k])
-                game += 1
-                if winner is None:
-                    draws += 1
-                    print(f"game {game}: draw")
-                    continue
-                loser = order[winner ^ 1]
-                score[order[winner]] += 1
-                if reason in failures:
-                    failures[reason][loser] += 1
-                print(f"game {game}: brain {order[winner] + 1} wins ({reason})")
-                sys.stdout.flush()
+    width, height = args.width or args.size, args.height or args.size
+
+    def report(line):
+        print(line)
+        sys.stdout.flush()
+
+    score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, args.turn_ms,
+                                             args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
+                                             args.start_timeout, report)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")
     for i in (0, 1):
         replies = times[i] or [(0.0, 1.0)]
         seconds = [t for t, _ in replies]
-        worst = max(t / limit if limit > 0 else float("inf") for t, limit in replies)
-        print(f"brain {i + 1}: illegal {failures['illegal'][i]} crash {failures['crash'][i]} "
-              f"timeout {failures['timeout'][i]} replies {len(times[i])} median {statistics.median(seconds) * 1000:.0f} ms "
-              f"max {max(seconds) * 1000:.0f} ms, worst {worst:.2f} of the limit (turn time or time left)")
+        counts = " ".join(f"{kind} {faults[i][kind]}" for kind in FAULTS)
+        print(f"brain {i + 1}: {counts} replies {len(times[i])} median {statistics.median(seconds) * 1000:.0f} ms "
+              f"max {max(seconds) * 1000:.0f} ms, worst {worst_fraction(replies):.2f} of the limit "
+              f"(turn time or time left)")
 
 
 if __name__ == "__main__":

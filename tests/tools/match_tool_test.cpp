@@ -18,8 +18,8 @@ TEST(MatchTool, SelfPlayGamesAreClean) {
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
   ASSERT_EQ(pclose(pipe), 0) << output;
   EXPECT_NE(output.find("game 2:"), std::string::npos) << output;
-  EXPECT_NE(output.find("brain 1: illegal 0 crash 0 timeout 0"), std::string::npos) << output;
-  EXPECT_NE(output.find("brain 2: illegal 0 crash 0 timeout 0"), std::string::npos) << output;
+  EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
+  EXPECT_NE(output.find("brain 2: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
 }
 
 }  // namespace

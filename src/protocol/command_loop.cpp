@@ -295,8 +295,11 @@ LoopStatus runOneCommand(std::istream& in, std::ostream& out) {
   Word word;
   LoopStatus status = LoopStatus::End;
   if (readWord(in, kCommandWordLimit, word)) status = dispatch(word, in, out);
-  if (status == LoopStatus::End) releaseBoard();
   out.flush();
+  // A manager that closed our output can read no reply any more: end as if
+  // it had sent END, instead of thinking on for nobody.
+  if (!out) status = LoopStatus::End;
+  if (status == LoopStatus::End) releaseBoard();
   return status;
 }
 

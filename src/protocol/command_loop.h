@@ -30,7 +30,8 @@ enum class LoopStatus { Continue, End };
 // Forgets every game and budget and reads the counter frequency again.
 void resetProtocol();
 
-// Reads and answers one command; End after END or at the end of input.
+// Reads and answers one command; End after END, at the end of input, or once
+// the output can no longer be written.
 LoopStatus runOneCommand(std::istream& in, std::ostream& out);
 
 // Runs until END or the end of input; returns the exit status (always 0).

@@ -16,6 +16,8 @@ TEST(BrainProcess, EndAndEndOfInputExitCleanly) {
       {"", {}},
       {"START 15\nBOARD\n7,7,1\n", {"OK"}},
       {"START 15\nINFO timeout_turn", {"OK"}},
+      {"START 15\nTURN 7,", {"OK", "ERROR expected TURN x,y"}},
+      {"START 15\nBOARD\n7,7,1\n8,", {"OK"}},
       {"ABOUT\r\nEND\r\n", {"         Morvel v1.2", "by the Morvel developers, 2026",
                             "https://github.com/morvel-engine/morvel", ""}},
   };
@@ -42,6 +44,31 @@ TEST(BrainProcess, ManagerSessionWithBadInput) {
                                    "*"},
                                   20, 15),
             "");
+}
+
+// A manager that closes its end of our output: the brain must neither die of
+// the broken pipe nor think on for nobody, but end with status 0.
+TEST(BrainProcess, ClosedOutputEndsTheProgramCleanly) {
+  std::string script = "START 15\nINFO timeout_turn 1000\nINFO time_left 100000\n";
+  for (int i = 0; i < 15; ++i) script += "TURN " + std::to_string(i) + ",0\nABOUT\n";
+  const auto run = testing::runBrain(script, "", "| head -c 0");
+  EXPECT_EQ(run.exitStatus, 0);
+}
+
+// Megabytes on one line and binary noise, NUL bytes included: answered word
+// by word, then the game goes on.
+TEST(BrainProcess, HugeLinesAndBinaryNoise) {
+  std::string noise;
+  for (int i = 0; i < 4096; ++i) noise.push_back(static_cast<char>((i * 151 + 7) % 256 == '\n' ? 0 : (i * 151 + 7) % 256));
+  const std::string script = std::string(4 << 20, 'A') + "\n" + noise + "\nSTART 15\nTURN 7,7\nEND\n";
+  const auto run = testing::runBrain(script);
+  EXPECT_EQ(run.exitStatus, 0);
+  const auto lines = testing::splitLines(run.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "UNKNOWN");
+  EXPECT_EQ(lines[lines.size() - 2], "OK");
+  EXPECT_TRUE(testing::isMoveLine(lines.back(), 15, 15)) << lines.back();
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i) EXPECT_EQ(lines[i], "UNKNOWN") << i;
 }
 
 }  // namespace

@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Installs the build and test tools from Debian's packages when one is missing.
+# Installs from Debian's packages whatever a build step needs and is missing.
+#   tools/ensure-deps.sh            cmake, g++, make, python3, GoogleTest
+#   tools/ensure-deps.sh windows    the mingw-w64 cross compiler
+#   tools/ensure-deps.sh wine       wine, to run the Windows brain
 set -euo pipefail
 missing=()
-command -v cmake >/dev/null 2>&1 || missing+=(cmake)
-command -v g++ >/dev/null 2>&1 || missing+=(g++)
-command -v make >/dev/null 2>&1 || missing+=(make)
-command -v python3 >/dev/null 2>&1 || missing+=(python3)
-[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+case "${1:-base}" in
+  base)
+    command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+    command -v g++ >/dev/null 2>&1 || missing+=(g++)
+    command -v make >/dev/null 2>&1 || missing+=(make)
+    command -v python3 >/dev/null 2>&1 || missing+=(python3)
+    [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+    ;;
+  windows)
+    command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+    command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-x86-64-posix)
+    [ -f /usr/src/googletest/googletest/CMakeLists.txt ] || missing+=(googletest)
+    ;;
+  wine)
+    command -v wine >/dev/null 2>&1 || missing+=(wine)
+    [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+    ;;
+  *)
+    echo "usage: $0 [windows|wine]" >&2
+    exit 2
+    ;;
+esac
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "installing: ${missing[*]}" >&2
 sudo=""

@@ -13,7 +13,8 @@ struct ClockSource {
   Ticks ticksPerSecond;    // fixed for the life of the source
 };
 
-// The real monotonic clock, in nanoseconds.
+// The real monotonic clock: nanoseconds of the steady clock, or on Windows
+// the performance counter at its own frequency.
 ClockSource systemClock();
 
 void installClock(ClockSource source);

@@ -40,6 +40,9 @@ SETTINGS = [
     (21, 21, 50, 20000, 60, 1),
     (21, 21, 2000, 30000, 16, 1),
     (15, 15, 5000, 60000, 8, 1),
+    (15, 15, 5000, 3000, 60, 1),
+    (21, 21, 1000, 2000, 60, 1),
+    (11, 11, 700, 1200, 60, 1),
 ]
 # (name, BOARD before every move, processes kept between games)
 MODES = [("turn/fresh", False, False), ("board/fresh", True, False), ("turn/reuse", False, True),

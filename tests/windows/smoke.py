@@ -33,15 +33,17 @@ def fail(message):
 
 def run_session(exe, script, timeout=60):
     proc = subprocess.run(["wine", exe], input=script, capture_output=True, timeout=timeout)
-    return proc.returncode, proc.stdout
+    return proc.returncode, proc.stdout, proc.stderr
 
 
 def check_session(exe):
     script = (b"ABOUT\r\nSTART 15\r\nINFO timeout_turn 2000\r\nINFO time_left 60000\r\nTURN 7,7\r\n"
               b"TURN 7,7\r\nTURN 99,1\r\nFOO\r\nEND\r\n")
-    status, out = run_session(exe, script)
+    status, out, err = run_session(exe, script)
     if status != 0:
         fail(f"session exit status {status}")
+    if err:
+        fail(f"written to standard error: {err!r}")
     if b"\r" in out:
         fail(f"a carriage return in the output: {out!r}")
     lines = out.split(b"\n")
@@ -52,7 +54,8 @@ def check_session(exe):
         fail(f"START and TURN: {rest[:2]!r}")
     if rest[2:] != [b"ERROR cell is already occupied", b"ERROR coordinates outside the board", b"UNKNOWN", b""]:
         fail(f"refusals: {rest[2:]!r}")
-    print("session: banner, move, refusals and END as expected, no CR in the output, exit 0")
+    print("session: banner, move, refusals and END as expected, no CR in the output, "
+          "nothing on standard error, exit 0")
 
 
 def check_closed_pipes(exe):

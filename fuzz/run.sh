@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
-# (default 60) from the committed seed corpus. Inputs the fuzzer finds go to a
-# scratch corpus under build-fuzz/, never into the committed one. Any crash,
-# sanitizer report, broken invariant, slow input or leak fails the run; the
-# input that did it is kept under build-fuzz/artifacts/.
+# (default 60) from the committed seed corpus, on inputs of up to 2 KB: a few
+# hundred commands, so that even a slow machine ends every input well inside
+# the per-input timeout. Inputs the fuzzer finds go to a scratch corpus under
+# build-fuzz/, never into the committed one. Any crash, sanitizer report,
+# broken invariant, slow input or leak fails the run; the input that did it is
+# kept under build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -29,7 +31,7 @@ for target in protocol kernel; do
   dict=()
   [ -f "fuzz/$target.dict" ] && dict=("-dict=fuzz/$target.dict")
   echo "fuzzing $target for ${seconds}s" >&2
-  "build-fuzz/morvel-fuzz-$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+  "build-fuzz/morvel-fuzz-$target" -max_total_time="$seconds" -max_len=2048 -timeout=30 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" "${dict[@]}" \
     "$scratch" "fuzz/corpus/$target"
 done

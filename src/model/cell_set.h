@@ -16,7 +16,7 @@ using SetWord = std::uint64_t;
 constexpr int kSetWordBits = 64;
 
 struct CellSet {
-  int wordCount = 0;  // words in use; the words past it up to the capacity are zero
+  int wordCount = 0;  // words in use; no operation looks past them
   SetWord* words = nullptr;
 };
 
@@ -40,7 +40,8 @@ SetArray createWindowSets(int count, int n);
 void releaseSets(SetArray& array);
 // Lets every set of the array use only the words that slots below slotCount
 // need. Only ever narrows: the caller guarantees that no set holds a member
-// at or above slotCount, so the words given up are zero.
+// that still matters at or above slotCount. The words given up keep what they
+// held (zero in window sets, old scratch in the others) and are never read.
 void narrowSets(SetArray& array, int slotCount);
 
 inline void insertMember(CellSet& s, int m) { s.words[memberWord(m)] |= memberBit(m); }

@@ -39,6 +39,7 @@ class Brain:
         self.crlf = crlf
         self.first_request = True
         self.started = False  # whether a game has been started on this process
+        self.closed_output = False  # the brain's output reached its end: the process is gone
 
     def send(self, text):
         if self.crlf:
@@ -60,14 +61,21 @@ class Brain:
                 return None
             chunk = os.read(self.proc.stdout.fileno(), 4096)
             if not chunk:
+                self.closed_output = True
                 return None
             self.buffer += chunk
         line, self.buffer = self.buffer.split(b"\n", 1)
         return line.decode(errors="replace").rstrip("\r")
 
+    def gone(self):
+        """Whether the process has ended (or closed its output, which it only does when ending)."""
+        return self.closed_output or self.proc.poll() is not None
+
     def close(self):
+        """END, then the pipes closed as a manager closes them; killed if still running after 2 s."""
         try:
             self.send("END\n")
+            self.proc.stdin.close()
             self.proc.wait(timeout=2)
         except Exception:
             self.proc.kill()
@@ -115,7 +123,7 @@ def request_move(brain, board, stones, mover, last, limits, board_mode):
         line = brain.read_line(start + limit_s + GRACE_S)
         elapsed = time.monotonic() - start
         if line is None:
-            return None, elapsed, "crash" if brain.proc.poll() is not None else "hang"
+            return None, elapsed, "crash" if brain.gone() else "hang"
         if line.startswith(("MESSAGE ", "DEBUG ")):
             continue
         move = parse_move(line)
@@ -130,7 +138,9 @@ def request_move(brain, board, stones, mover, last, limits, board_mode):
 
 
 def start_game(brain, width, height, start_timeout):
-    """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART."""
+    """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART.
+
+    Returns None, or the fault when the brain does not answer OK."""
     if brain.started:
         brain.send("RESTART\n")
     elif width == height:
@@ -139,15 +149,21 @@ def start_game(brain, width, height, start_timeout):
         brain.send(f"RECTSTART {width},{height}\n")
     brain.started = True
     brain.first_request = True
-    return brain.read_line(time.monotonic() + start_timeout) == "OK"
+    line = brain.read_line(time.monotonic() + start_timeout)
+    if line == "OK":
+        return None
+    if line is None:
+        return "crash" if brain.gone() else "hang"
+    return "unparsable"
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
               start_timeout=10.0):
     """brains[0] moves first after the opening. Returns (winner index or None, reason)."""
     for i, b in enumerate(brains):
-        if not start_game(b, width, height, start_timeout):
-            return i ^ 1, "crash" if b.proc.poll() is not None else "start failed"
+        fault = start_game(b, width, height, start_timeout)
+        if fault:
+            return i ^ 1, fault
     board = [["."] * width for _ in range(height)]
     stones = []
     colours = "XO" if len(opening) % 2 == 0 else "OX"  # colours[0] belongs to brains[0]
@@ -193,7 +209,7 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                 for first in (0, 1):
                     order = [first, first ^ 1]
                     for i in (0, 1):
-                        if kept[i] is None or kept[i].proc.poll() is not None:
+                        if kept[i] is None or kept[i].gone():
                             kept[i] = Brain(commands[i], crlf)
                     brains = [kept[i] for i in order]
                     game_times = [[], []]

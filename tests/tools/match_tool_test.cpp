@@ -7,19 +7,43 @@
 
 namespace {
 
-TEST(MatchTool, SelfPlayGamesAreClean) {
-  const std::string brain = MORVEL_BRAIN_PATH;
-  const std::string command = std::string("python3 ") + MORVEL_TOOLS_DIR + "/match.py --brain " + brain +
-                              " --brain " + brain + " --size 15 --turn-ms 800 --match-ms 20000 --max-moves 40 2>&1";
+std::string runMatch(const std::string& arguments) {
+  const std::string command = std::string("python3 ") + MORVEL_TOOLS_DIR + "/match.py " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (pipe == nullptr) return "popen failed";
   std::string output;
   char buffer[512];
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  ASSERT_EQ(pclose(pipe), 0) << output;
+  return pclose(pipe) == 0 ? output : "match.py failed:\n" + output;
+}
+
+TEST(MatchTool, SelfPlayGamesAreClean) {
+  const std::string brain = MORVEL_BRAIN_PATH;
+  const std::string output =
+      runMatch("--brain " + brain + " --brain " + brain + " --size 15 --turn-ms 800 --match-ms 20000 --max-moves 40");
   EXPECT_NE(output.find("game 2:"), std::string::npos) << output;
   EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   EXPECT_NE(output.find("brain 2: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
+}
+
+// Stand-in brains that fault in one way each, right after START: the judge
+// must name the fault and charge it to the brain that made it, in both games.
+TEST(MatchTool, FaultsAreToldApart) {
+  const struct { const char* script; const char* counts; } cases[] = {
+      {"read a; echo OK; exit 3", "crash 2 hang 0 late 0 illegal 0 unparsable 0"},
+      {"read a; echo OK; cat >/dev/null", "crash 0 hang 2 late 0 illegal 0 unparsable 0"},
+      {"read a; echo OK; sleep 0.5; echo 1,1; cat >/dev/null", "crash 0 hang 0 late 2 illegal 0 unparsable 0"},
+      {"read a; echo OK; echo 7,0; cat >/dev/null", "crash 0 hang 0 late 0 illegal 2 unparsable 0"},
+      {"read a; echo OK; echo one,one; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},
+      {"read a; echo NO; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},
+  };
+  const std::string brain = MORVEL_BRAIN_PATH;
+  for (const auto& c : cases) {
+    const std::string output = runMatch("--brain " + brain + " --brain \"sh -c '" + c.script +
+                                        "'\" --size 7 --turn-ms 200 --match-ms 5000");
+    EXPECT_NE(output.find(std::string("brain 2: ") + c.counts), std::string::npos) << c.script << "\n" << output;
+    EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
+  }
 }
 
 }  // namespace

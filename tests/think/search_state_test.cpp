@@ -77,6 +77,11 @@ TEST_F(SearchStateTest, CompactionRenumbersCandidatesBestFirst) {
   }
   EXPECT_FALSE(cellHasSlot(p.cell(5, 5)));
   EXPECT_FALSE(cellHasSlot(p.cell(0, 0)));
+  // Three slots need one word: every set of the model is narrowed to it.
+  EXPECT_EQ(sideX.windows[0].wordCount, 1);
+  EXPECT_EQ(sideO.windows[sideO.windowCount - 1].wordCount, 1);
+  EXPECT_EQ(plySets[35].wordCount, 1);
+  EXPECT_EQ(poolSets[0].wordCount, 1);
 }
 
 // After a compaction that keeps every cell of a live window, a real stone on a

@@ -8,19 +8,28 @@
 
 namespace morvel {
 
-int staticEvaluation(const SideState& mover, const SideState& other) {
+namespace {
+
+int weightedWindowCounts(const SideState& mover, const SideState& other) {
   int e = evalBase;
   for (int k = 1; k <= 4; ++k) {
     const int own = mover.bucketStart[k + 1] - mover.bucketStart[k];
     const int theirs = other.bucketStart[k + 1] - other.bucketStart[k];
     e += own * firstSideWeight[k] - theirs * secondSideWeight[k];
   }
-  return e + multiThreatTerm(mover, other);
+  return e;
+}
+
+}  // namespace
+
+int staticEvaluation(const SideState& mover, const SideState& other) {
+  return weightedWindowCounts(mover, other) + multiThreatTerm(mover, other);
 }
 
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply) {
   ++searchNodeCount;
-  const int decided = parryCheck(mover, other, ply);
+  OtherThreats otherThreats;
+  const int decided = parryCheck(mover, other, ply, otherThreats);
   if (decided != 0) return decided;
   if (other.bucketStart[2] != 0) {
     // Each block here made a new four for the blocker; a chain long enough to
@@ -34,7 +43,9 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
     undoStone(mover, other, record);
     return -v;
   }
-  int e = staticEvaluation(mover, other);
+  // The evaluation of this position; the parry check has folded the other
+  // side's threats already.
+  int e = weightedWindowCounts(mover, other) + multiThreatTerm(mover, other, otherThreats);
   if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
   return e;
 }

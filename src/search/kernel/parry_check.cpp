@@ -26,15 +26,25 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
 
 }  // namespace
 
-int parryCheck(const SideState& mover, const SideState& other, int ply) {
+int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+  otherThreats = OtherThreats::Unknown;
   const int r = mateCheck(mover, other, ply);
   if (r != 0) return r;
   CellSet& common = poolSets[0];
   CellSet& keyCells = poolSets[1];
   const ThreatSummary threats = collectThreats(other, common, keyCells);
-  if (threats.count == 0 || countMembers(common) > 0) return 0;
+  if (threats.count == 0 || countMembers(common) > 0) {
+    otherThreats = OtherThreats::AllMet;
+    return 0;
+  }
+  otherThreats = OtherThreats::NotAllMet;
   if (hasUsefulCounterFour(mover, threats, keyCells)) return 0;
   return ply - 7996;
+}
+
+int parryCheck(const SideState& mover, const SideState& other, int ply) {
+  OtherThreats unused;
+  return parryCheck(mover, other, ply, unused);
 }
 
 }  // namespace morvel

@@ -9,4 +9,12 @@ namespace morvel {
 // off the threats' key cells, the side to move is lost: ply - 7996.
 int parryCheck(const SideState& mover, const SideState& other, int ply);
 
+// What a parry check learnt of the threats of the side that has just moved.
+enum class OtherThreats { Unknown, AllMet, NotAllMet };
+
+// The same check; it also tells whether one stone meets all of the other
+// side's threats, when it got as far as folding them, so that an evaluation
+// of the same position need not fold them again.
+int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats);
+
 }  // namespace morvel

@@ -43,9 +43,9 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
     undoStone(mover, other, record);
     return -v;
   }
-  // The evaluation of this position; the parry check has folded the other
-  // side's threats already.
-  int e = weightedWindowCounts(mover, other) + multiThreatTerm(mover, other, otherThreats);
+  // The evaluation of this position, whose threats the parry check has
+  // already weighed.
+  int e = weightedWindowCounts(mover, other) + quietMultiThreatTerm(otherThreats);
   if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
   return e;
 }

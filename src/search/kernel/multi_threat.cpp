@@ -22,6 +22,8 @@ int multiThreatTerm(const SideState& mover, const SideState& other, OtherThreats
   return 0;
 }
 
+int quietMultiThreatTerm(OtherThreats otherThreats) { return otherThreats == OtherThreats::NotAllMet ? -151 : 0; }
+
 int multiThreatTerm(const SideState& mover, const SideState& other) {
   return multiThreatTerm(mover, other, OtherThreats::Unknown);
 }

@@ -12,4 +12,11 @@ int multiThreatTerm(const SideState& mover, const SideState& other);
 // other side's threats (otherwise it folds them itself).
 int multiThreatTerm(const SideState& mover, const SideState& other, OtherThreats otherThreats);
 
+// The term at a quiet position, one where a parry check returned 0 and the
+// side that has just moved has no four. There the mate check inside the parry
+// check has already found that the side to move has no four and no
+// double-four point, so its own threats are none and only the other side's
+// fold, which the parry check made, can decide the term.
+int quietMultiThreatTerm(OtherThreats otherThreats);
+
 }  // namespace morvel

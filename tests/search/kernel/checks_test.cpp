@@ -2,7 +2,10 @@
 // move, O the side that has just moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
+#include <vector>
 
 #include "search/kernel/double_four.h"
 #include "search/kernel/mate_check.h"
@@ -146,6 +149,43 @@ TEST(ChecksScale, ThousandsOfThreats) {
   EXPECT_EQ(parryCheck(sideX, sideO, 2), 2 - 7996);
   EXPECT_EQ(multiThreatTerm(sideX, sideO), -151);
   releaseBoard();
+}
+
+}  // namespace
+}  // namespace morvel
+
+namespace morvel {
+namespace {
+
+// At a quiet position (the parry check returned 0 and the side that has just
+// moved has no four) the term needs no fold of its own: random positions of
+// every density must give what the full term gives, and both of its values
+// must turn up so that the comparison means something.
+TEST(ChecksRandom, QuietTermEqualsTheFullTerm) {
+  std::mt19937 rng(20261212);
+  int compared = 0, unmet = 0;
+  for (int position = 0; position < 3000; ++position) {
+    setupBoard(15, 15);
+    std::vector<int> cells(225);
+    for (int c = 0; c < 225; ++c) cells[c] = c;
+    std::shuffle(cells.begin(), cells.end(), rng);
+    const int stones = 4 + static_cast<int>(rng() % 60);
+    for (int i = 0; i < stones; ++i) applyMove(cells[i], rng() % 2 ? 'X' : 'O');
+    rebuildSearchState();
+    for (const bool engineMoves : {true, false}) {
+      SideState& mover = engineMoves ? sideX : sideO;
+      SideState& other = engineMoves ? sideO : sideX;
+      OtherThreats folded;
+      if (parryCheck(mover, other, 2, folded) != 0 || other.bucketStart[2] != 0) continue;
+      const int term = multiThreatTerm(mover, other);
+      ASSERT_EQ(quietMultiThreatTerm(folded), term) << "position " << position;
+      ++compared;
+      unmet += term == -151;
+    }
+  }
+  releaseBoard();
+  EXPECT_GT(compared, 1000);
+  EXPECT_GT(unmet, 20);
 }
 
 }  // namespace

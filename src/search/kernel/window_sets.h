@@ -55,10 +55,38 @@ inline void intersectWithUnion(CellSet& common, const CellSet& a, const CellSet&
 
 namespace morvel {
 
+namespace union_detail {
+
+// The union of the windows at rank positions [0, end), gathered in N
+// registers and written once: every set of a model has the same word count,
+// and a board has at most seven words of slots.
+template <int N>
+inline void uniteRanked(const SideState& side, int end, SetWord* out) {
+  SetWord acc[N] = {};
+  for (int p = 0; p < end; ++p) {
+    const SetWord* window = side.windowWords + side.rankOrder[p] * side.windowStride;
+    for (int i = 0; i < N; ++i) acc[i] |= window[i];
+  }
+  for (int i = 0; i < N; ++i) out[i] |= acc[i];
+}
+
+}  // namespace union_detail
+
 // Unites into set the empty cells of the side's windows that need at most
 // need stones (rank positions below bucketStart[need + 1]).
 inline void addWindowsUpTo(const SideState& side, int need, CellSet& set) {
-  for (int p = 0; p < side.bucketStart[need + 1]; ++p) unionInto(set, side.windows[side.rankOrder[p]]);
+  const int end = side.bucketStart[need + 1];
+  switch (set.wordCount) {
+    case 1: union_detail::uniteRanked<1>(side, end, set.words); return;
+    case 2: union_detail::uniteRanked<2>(side, end, set.words); return;
+    case 3: union_detail::uniteRanked<3>(side, end, set.words); return;
+    case 4: union_detail::uniteRanked<4>(side, end, set.words); return;
+    case 5: union_detail::uniteRanked<5>(side, end, set.words); return;
+    case 6: union_detail::uniteRanked<6>(side, end, set.words); return;
+    case 7: union_detail::uniteRanked<7>(side, end, set.words); return;
+    default:
+      for (int p = 0; p < end; ++p) unionInto(set, side.windows[side.rankOrder[p]]);
+  }
 }
 
 // The cells that lie in the three cells of every double-four pair of side:

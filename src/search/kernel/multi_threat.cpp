@@ -14,18 +14,12 @@ bool threatsCannotAllBeMet(const SideState& side) {
 
 }  // namespace
 
-int multiThreatTerm(const SideState& mover, const SideState& other, OtherThreats otherThreats) {
-  const bool otherUnmet =
-      otherThreats == OtherThreats::Unknown ? threatsCannotAllBeMet(other) : otherThreats == OtherThreats::NotAllMet;
-  if (otherUnmet) return -151;
+int multiThreatTerm(const SideState& mover, const SideState& other) {
+  if (threatsCannotAllBeMet(other)) return -151;
   if (threatsCannotAllBeMet(mover)) return 151;
   return 0;
 }
 
 int quietMultiThreatTerm(OtherThreats otherThreats) { return otherThreats == OtherThreats::NotAllMet ? -151 : 0; }
-
-int multiThreatTerm(const SideState& mover, const SideState& other) {
-  return multiThreatTerm(mover, other, OtherThreats::Unknown);
-}
 
 }  // namespace morvel

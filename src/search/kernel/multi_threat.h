@@ -8,10 +8,6 @@ namespace morvel {
 // one stone, else +151 when those of the side to move cannot, else 0.
 int multiThreatTerm(const SideState& mover, const SideState& other);
 
-// The same term when a parry check of this position has already folded the
-// other side's threats (otherwise it folds them itself).
-int multiThreatTerm(const SideState& mover, const SideState& other, OtherThreats otherThreats);
-
 // The term at a quiet position, one where a parry check returned 0 and the
 // side that has just moved has no four. There the mate check inside the parry
 // check has already found that the side to move has no four and no

@@ -84,12 +84,12 @@ TEST_F(ChecksTest, ParryCheck) {
   for (const auto& c : cases) {
     testing::loadPosition(15, 15, c.rows);
     EXPECT_EQ(parryCheck(sideX, sideO, c.ply), c.expected) << c.name;
-    // What the check learnt of the opponent's threats spares the evaluation
-    // a second fold and must give the same term.
+    // At a quiet position what the check learnt of the opponent's threats
+    // spares the evaluation its folds and must give the same term.
     OtherThreats folded;
     EXPECT_EQ(parryCheck(sideX, sideO, c.ply, folded), c.expected) << c.name;
-    if (folded != OtherThreats::Unknown) {
-      EXPECT_EQ(multiThreatTerm(sideX, sideO, folded), multiThreatTerm(sideX, sideO)) << c.name;
+    if (c.expected == 0 && sideO.bucketStart[2] == 0) {
+      EXPECT_EQ(quietMultiThreatTerm(folded), multiThreatTerm(sideX, sideO)) << c.name;
     }
   }
 }
@@ -108,8 +108,8 @@ TEST_F(ChecksTest, MultiThreatTerm) {
     testing::loadPosition(15, 15, c.rows);
     EXPECT_EQ(multiThreatTerm(sideX, sideO), c.expected) << c.name;
     OtherThreats folded;
-    if (parryCheck(sideX, sideO, 2, folded) == 0 && folded != OtherThreats::Unknown) {
-      EXPECT_EQ(multiThreatTerm(sideX, sideO, folded), c.expected) << c.name;
+    if (parryCheck(sideX, sideO, 2, folded) == 0 && sideO.bucketStart[2] == 0) {
+      EXPECT_EQ(quietMultiThreatTerm(folded), c.expected) << c.name;
     }
   }
 }

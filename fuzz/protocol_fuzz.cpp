@@ -178,9 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string command(reinterpret_cast<const char*>(data) + consumed, static_cast<std::size_t>(now - consumed));
     consumed = now;
     if (status == LoopStatus::End) {
-      if (!out.str().empty() && upper(wordsOf(command).empty() ? "" : wordsOf(command)[0]) != "END") {
-        fault("reply at the end of input", command, out.str());
-      }
+      // END and the end of input are answered by nothing.
+      if (!out.str().empty()) fault("reply to END or at the end of input", command, out.str());
       break;
     }
     followCommand(game, command, out.str());

@@ -33,8 +33,8 @@ void releaseSets(SetArray& array) {
 }
 
 void narrowSets(SetArray& array, int slotCount) {
+  const int words = wordCountFor(slotCount > 0 ? slotCount : 1);
   for (CellSet& set : array.sets) {
-    const int words = wordCountFor(slotCount > 0 ? slotCount : 1);
     if (words < set.wordCount) set.wordCount = words;
   }
 }

@@ -1,6 +1,7 @@
 #include "search/alphabeta/frontier.h"
 
 #include "search/alphabeta/quiescence.h"
+#include "search/kernel/leaf_stone.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
 #include "search/kernel/stone.h"
@@ -20,6 +21,23 @@ void quietCandidates(const SideState& mover, const SideState& other, CellSet& se
     addWindowsUpTo(other, k, set);
     if (countMembers(set) > 14) return;
   }
+}
+
+// The quiescence value, for other to move, of mover's stone on slot. Most
+// of these leaves are quiet, and a quiet leaf needs only the windows that
+// the stone moves into or out of the low buckets.
+int leafValue(SideState& mover, SideState& other, int slot, int ply, int alpha, int beta) {
+  LeafStone leaf;
+  if (placeLeafStone(mover, other, slot, leaf)) {
+    const int v = quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift);
+    undoLeafStone(mover, other, leaf);
+    return v;
+  }
+  UndoRecord record;
+  placeStone(mover, other, slot, 6, record);
+  const int v = quiescenceNode(other, mover, alpha, beta, ply);
+  undoStone(mover, other, record);
+  return v;
 }
 
 }  // namespace
@@ -45,14 +63,11 @@ int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int bet
   if (count == 0) return 0;
   if (beta > 7995 - ply) beta = 7995 - ply;
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
-    UndoRecord record;
-    placeStone(mover, other, moves[i], 6, record);
-    const int v = -quiescenceNode(other, mover, -beta, -alpha, ply + 1);
+    const int v = -leafValue(mover, other, moves[i], ply + 1, -beta, -alpha);
     if (v > alpha) {
       alpha = v;
       bestMove = moves[i];
     }
-    undoStone(mover, other, record);
   }
   return alpha;
 }

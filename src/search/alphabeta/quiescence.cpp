@@ -20,6 +20,15 @@ int weightedWindowCounts(const SideState& mover, const SideState& other) {
   return e;
 }
 
+// The evaluation of a position without fours of the side that has just
+// moved, whose threats the parry check has already weighed.
+int quietValue(const SideState& mover, const SideState& other, int alpha, int beta, OtherThreats otherThreats,
+               int evaluationShift) {
+  int e = weightedWindowCounts(mover, other) + evaluationShift + quietMultiThreatTerm(otherThreats);
+  if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
+  return e;
+}
+
 }  // namespace
 
 int staticEvaluation(const SideState& mover, const SideState& other) {
@@ -43,11 +52,16 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
     undoStone(mover, other, record);
     return -v;
   }
-  // The evaluation of this position, whose threats the parry check has
-  // already weighed.
-  int e = weightedWindowCounts(mover, other) + quietMultiThreatTerm(otherThreats);
-  if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
-  return e;
+  return quietValue(mover, other, alpha, beta, otherThreats, 0);
+}
+
+int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,
+                             int evaluationShift) {
+  ++searchNodeCount;
+  OtherThreats otherThreats;
+  const int decided = parryCheck(mover, other, ply, otherThreats);
+  if (decided != 0) return decided;
+  return quietValue(mover, other, alpha, beta, otherThreats, evaluationShift);
 }
 
 }  // namespace morvel

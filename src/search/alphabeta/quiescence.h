@@ -9,6 +9,11 @@ namespace morvel {
 // and, near the bounds, a small random term.
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply);
 
+// The same value after a stone placed by placeLeafStone, whose windows left
+// alone shift the weighted window counts by evaluationShift.
+int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,
+                             int evaluationShift);
+
 // The static part of the value (no random term).
 int staticEvaluation(const SideState& mover, const SideState& other);
 

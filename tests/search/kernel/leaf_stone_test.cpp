@@ -1,0 +1,202 @@
+// A leaf stone must show its quiet leaf exactly what a real stone shows it,
+// and leave behind what a real stone and its undo leave behind, except for
+// the order inside the buckets of need 3 and more. Checked on random
+// positions, with real trial stones nested around the leaf stones so that
+// the rankings have drifted as they do in a search.
+#include "search/kernel/leaf_stone.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "model/apply_move.h"
+#include "platform/random.h"
+#include "search/alphabeta/quiescence.h"
+#include "search/kernel/node_counter.h"
+#include "think/search_state.h"
+
+namespace morvel {
+namespace {
+
+struct SideCopy {
+  std::vector<int> need, order, pos, start;
+  std::vector<SetWord> words;
+};
+
+SideCopy copyOf(const SideState& side) {
+  const auto n = static_cast<std::size_t>(side.windowCount);
+  SideCopy c;
+  c.need.assign(side.need, side.need + n);
+  c.order.assign(side.rankOrder, side.rankOrder + n);
+  c.pos.assign(side.rankPos, side.rankPos + n);
+  c.start.assign(side.bucketStart, side.bucketStart + kBucketCount);
+  c.words.assign(side.windowWords, side.windowWords + n * static_cast<std::size_t>(side.windowStride));
+  return c;
+}
+
+void restore(SideState& side, const SideCopy& c) {
+  std::copy(c.need.begin(), c.need.end(), side.need);
+  std::copy(c.order.begin(), c.order.end(), side.rankOrder);
+  std::copy(c.pos.begin(), c.pos.end(), side.rankPos);
+  std::copy(c.start.begin(), c.start.end(), side.bucketStart);
+  std::copy(c.words.begin(), c.words.end(), side.windowWords);
+}
+
+// What a quiet leaf reads of one side: the boundaries of the low buckets,
+// their windows in order and the sets of those windows.
+struct LowView {
+  std::vector<int> starts;
+  std::vector<int> order;
+  std::vector<SetWord> words;
+  bool operator==(const LowView&) const = default;
+};
+
+LowView lowViewOf(const SideState& side) {
+  LowView v;
+  v.starts.assign(side.bucketStart, side.bucketStart + 4);
+  for (int p = 0; p < side.bucketStart[3]; ++p) {
+    const int w = side.rankOrder[p];
+    v.order.push_back(w);
+    v.words.insert(v.words.end(), side.windows[w].words, side.windows[w].words + side.windows[w].wordCount);
+  }
+  return v;
+}
+
+// After the undo: everything equal but the order inside the high buckets,
+// which must still hold the same windows, with rankPos the inverse order.
+void expectSameModulo(const SideCopy& leaf, const SideCopy& real) {
+  ASSERT_EQ(leaf.need, real.need);
+  ASSERT_EQ(leaf.start, real.start);
+  ASSERT_EQ(leaf.words, real.words);
+  const int low = real.start[3];
+  ASSERT_TRUE(std::equal(leaf.order.begin(), leaf.order.begin() + low, real.order.begin()));
+  for (int k = 3; k < 7; ++k) {
+    std::vector<int> a(leaf.order.begin() + real.start[k], leaf.order.begin() + real.start[k + 1]);
+    std::vector<int> b(real.order.begin() + real.start[k], real.order.begin() + real.start[k + 1]);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    ASSERT_EQ(a, b) << "bucket " << k;
+  }
+  for (std::size_t p = 0; p < leaf.order.size(); ++p) ASSERT_EQ(leaf.pos[leaf.order[p]], static_cast<int>(p));
+}
+
+struct Counts {
+  int leaves = 0, refused = 0, lowered = 0, raisedLow = 0;
+};
+
+// One leaf on slot for mover, both ways from the same state; the model is
+// left as the leaf stone leaves it.
+void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt19937& rng, Counts& counts) {
+  const SideCopy m0 = copyOf(mover), o0 = copyOf(other);
+  const auto seed = static_cast<std::uint32_t>(rng());
+  const int alpha = std::uniform_int_distribution<int>(-400, 300)(rng);
+  const int beta = alpha + std::uniform_int_distribution<int>(1, 300)(rng);
+
+  UndoRecord record;
+  placeStone(mover, other, slot, 6, record);
+  const LowView realMover = lowViewOf(mover), realOther = lowViewOf(other);
+  const int realStatic = staticEvaluation(other, mover);
+  seedRandom(seed);
+  const std::uint64_t n0 = searchNodeCount;
+  const int realValue = quiescenceNode(other, mover, alpha, beta, ply);
+  const std::uint64_t realNodes = searchNodeCount - n0;
+  undoStone(mover, other, record);
+  const SideCopy mReal = copyOf(mover), oReal = copyOf(other);
+
+  restore(mover, m0);
+  restore(other, o0);
+  for (int i = 0; i < mover.cellWindowCount[slot]; ++i) counts.lowered += mover.need[mover.cellWindows[slot][i]] == 3;
+  for (int j = 0; j < other.cellWindowCount[slot]; ++j) counts.raisedLow += other.need[other.cellWindows[slot][j]] <= 2;
+  LeafStone leaf;
+  if (!placeLeafStone(mover, other, slot, leaf)) {
+    ++counts.refused;
+    const SideCopy m1 = copyOf(mover), o1 = copyOf(other);
+    ASSERT_EQ(m1.order, m0.order) << "a refused leaf stone changes nothing";
+    ASSERT_EQ(o1.order, o0.order);
+    ASSERT_EQ(m1.words, m0.words);
+    restore(mover, mReal);
+    restore(other, oReal);
+    return;
+  }
+  ++counts.leaves;
+  ASSERT_EQ(lowViewOf(mover), realMover);
+  ASSERT_EQ(lowViewOf(other), realOther);
+  ASSERT_EQ(staticEvaluation(other, mover) + leaf.evaluationShift, realStatic);
+  seedRandom(seed);
+  const std::uint64_t n1 = searchNodeCount;
+  ASSERT_EQ(quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift), realValue);
+  ASSERT_EQ(searchNodeCount - n1, realNodes);
+  undoLeafStone(mover, other, leaf);
+  expectSameModulo(copyOf(mover), mReal);
+  expectSameModulo(copyOf(other), oReal);
+}
+
+void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
+  setupBoard(width, height);
+  std::vector<int> cells(static_cast<std::size_t>(width * height));
+  for (int c = 0; c < width * height; ++c) cells[c] = c;
+  std::shuffle(cells.begin(), cells.end(), rng);
+  const int realStones = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
+  for (int i = 0; i < realStones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
+  rebuildSearchState();
+  if (rng() % 2 == 0 && freeSlotCount > 1) {
+    // Cut the slot space as a think step does, to a random part of it.
+    std::vector<int> kept;
+    for (int s = 0; s < freeSlotCount; ++s) {
+      if (rng() % 3 != 0) kept.push_back(s);
+    }
+    if (kept.empty()) kept.push_back(0);
+    compactSlots(kept.data(), static_cast<int>(kept.size()));
+  }
+  struct Trial {
+    bool engine;
+    UndoRecord record;
+  };
+  std::vector<Trial> stack;
+  std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  for (int step = 0; step < 40; ++step) {
+    const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+    const bool engine = rng() % 2 == 0;
+    SideState& mover = engine ? sideX : sideO;
+    SideState& other = engine ? sideO : sideX;
+    if (!taken[slot]) {
+      compareLeaf(mover, other, slot, 1 + static_cast<int>(stack.size()), rng, counts);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (!taken[slot] && stack.size() < 12 && rng() % 2 == 0) {
+      stack.push_back({engine, {}});
+      placeStone(mover, other, slot, 6, stack.back().record);
+      taken[slot] = true;
+    } else if (!stack.empty() && rng() % 3 == 0) {
+      const Trial& t = stack.back();
+      undoStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
+      taken[t.record.slot] = false;
+      stack.pop_back();
+    }
+  }
+}
+
+TEST(LeafStone, QuietLeavesSeeWhatARealStoneShowsThem) {
+  std::mt19937 rng(20261212);
+  Counts counts;
+  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}};
+  for (int game = 0; game < 600; ++game) {
+    const auto* size = sizes[game % 5];
+    runGame(rng, size[0], size[1], counts);
+    if (::testing::Test::HasFatalFailure()) {
+      ADD_FAILURE() << "game " << game;
+      break;
+    }
+  }
+  releaseBoard();
+  // Both ways out of placeLeafStone, and the windows it moves, must occur.
+  EXPECT_GT(counts.leaves, 1000);
+  EXPECT_GT(counts.refused, 100);
+  EXPECT_GT(counts.lowered, 100);
+  EXPECT_GT(counts.raisedLow, 100);
+}
+
+}  // namespace
+}  // namespace morvel

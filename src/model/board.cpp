@@ -16,6 +16,8 @@ struct SideStorage {
   std::vector<int> rankOrder;
   std::vector<int> rankPos;
   std::vector<int> bucketStart;
+  std::vector<std::array<int, 5>> windowSlots;
+  std::vector<int> windowSlotCount;
 };
 
 struct ModelStorage {
@@ -34,6 +36,8 @@ void allocateSide(SideStorage& side, int windows, int cells) {
   side.rankOrder.assign(static_cast<std::size_t>(windows), 0);
   side.rankPos.assign(static_cast<std::size_t>(windows), 0);
   side.bucketStart.assign(kBucketCount, 0);
+  side.windowSlots.assign(static_cast<std::size_t>(windows), {});
+  side.windowSlotCount.assign(static_cast<std::size_t>(windows), 0);
 }
 
 SideState bundleOf(SideStorage& side, int windows) {
@@ -48,6 +52,8 @@ SideState bundleOf(SideStorage& side, int windows) {
   s.bucketStart = side.bucketStart.data();
   s.windowWords = side.windows.words.data();
   s.windowStride = side.windows.stride;
+  s.windowSlots = reinterpret_cast<int(*)[5]>(side.windowSlots.data());
+  s.windowSlotCount = side.windowSlotCount.data();
   return s;
 }
 

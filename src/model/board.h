@@ -30,6 +30,10 @@ struct SideState {
   // trial stones reach a window's word without loading its set first.
   SetWord* windowWords = nullptr;
   int windowStride = 0;
+  // The slots of each window: the transpose of cellWindows, for work that
+  // goes window by window.
+  int (*windowSlots)[5] = nullptr;
+  int* windowSlotCount = nullptr;
 };
 
 inline SideState sideX;  // the engine

@@ -23,6 +23,17 @@ void rebuildCellWindows(SideState& side) {
   }
 }
 
+void rebuildWindowSlots(SideState& side) {
+  for (int w = 0; w < side.windowCount; ++w) side.windowSlotCount[w] = 0;
+  for (int s = 0; s < freeSlotCount; ++s) {
+    for (int i = 0; i < side.cellWindowCount[s]; ++i) {
+      const int w = side.cellWindows[s][i];
+      int& count = side.windowSlotCount[w];
+      if (count < 5) side.windowSlots[w][count++] = s;
+    }
+  }
+}
+
 // Windows by need, ties by index. Ranking needs 1 to 5 alone would leave a
 // completed five (need 0, a five already on the board) at no position at all;
 // it goes into bucket 0 instead, ahead of the fours, so that the checks see
@@ -55,6 +66,7 @@ void rebuildSearchState() {
   for (SideState* side : {&sideX, &sideO}) {
     rebuildNeeds(*side);
     rebuildCellWindows(*side);
+    rebuildWindowSlots(*side);
     rebuildRanking(*side);
   }
 }
@@ -88,7 +100,10 @@ void compactSlots(const int* candidates, int n) {
     }
     slotToCell[j] = notes[j].cell;
   }
-  for (SideState* side : sides) rebuildRanking(*side);
+  for (SideState* side : sides) {
+    rebuildWindowSlots(*side);
+    rebuildRanking(*side);
+  }
   // Every set now holds slots below n only: the word loops of the searches
   // need cover no more than that.
   narrowModelSets(n);

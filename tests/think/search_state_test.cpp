@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/apply_move.h"
@@ -16,12 +18,29 @@ class SearchStateTest : public ::testing::Test {
   void TearDown() override { releaseBoard(); }
 };
 
+// The window-by-window slot lists hold exactly the pairs of the cell lists.
+void expectSlotListsTransposeCellLists() {
+  for (const SideState* side : {&sideX, &sideO}) {
+    std::vector<std::pair<int, int>> byCell, byWindow;
+    for (int s = 0; s < freeSlotCount; ++s) {
+      for (int i = 0; i < side->cellWindowCount[s]; ++i) byCell.emplace_back(side->cellWindows[s][i], s);
+    }
+    for (int w = 0; w < side->windowCount; ++w) {
+      for (int i = 0; i < side->windowSlotCount[w]; ++i) byWindow.emplace_back(w, side->windowSlots[w][i]);
+    }
+    std::sort(byCell.begin(), byCell.end());
+    std::sort(byWindow.begin(), byWindow.end());
+    EXPECT_EQ(byWindow, byCell);
+  }
+}
+
 TEST_F(SearchStateTest, EmptyBoardPutsEveryWindowInBucketFive) {
   testing::loadPosition(15, 15, {});
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(sideX.bucketStart[k], 0);
   EXPECT_EQ(sideX.bucketStart[6], 572);
   EXPECT_EQ(sideO.bucketStart[174], 572);
   EXPECT_EQ(sideX.cellWindowCount[7 + 7 * 15], 20);
+  expectSlotListsTransposeCellLists();
 }
 
 TEST_F(SearchStateTest, RankingSortsByNeedThenWindowIndex) {
@@ -75,6 +94,7 @@ TEST_F(SearchStateTest, CompactionRenumbersCandidatesBestFirst) {
       }
     }
   }
+  expectSlotListsTransposeCellLists();
   EXPECT_FALSE(cellHasSlot(p.cell(5, 5)));
   EXPECT_FALSE(cellHasSlot(p.cell(0, 0)));
   // Three slots need one word: every set of the model is narrowed to it.

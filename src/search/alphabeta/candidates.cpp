@@ -15,11 +15,29 @@ constexpr int kBlockGain[7] = {0, 0, 300, 100, 1, 0, 0};
 
 int gain(const int (&table)[7], int need) { return need >= 0 && need <= 6 ? table[need] : 0; }
 
-int orderingScore(const SideState& mover, const SideState& other, int c) {
-  int score = 0;
-  for (int i = 0; i < mover.cellWindowCount[c]; ++i) score += gain(kAdvanceGain, mover.need[mover.cellWindows[c][i]]);
-  for (int i = 0; i < other.cellWindowCount[c]; ++i) score += gain(kBlockGain, other.need[other.cellWindows[c][i]]);
-  return score;
+// Adds the gain of every window at rank positions [begin, end), less
+// offset, to the scores of its slots.
+void addGains(const SideState& side, int begin, int end, const int (&table)[7], int offset, int* scores) {
+  for (int p = begin; p < end; ++p) {
+    const int w = side.rankOrder[p];
+    const int g = gain(table, side.need[w]) - offset;
+    if (g == 0) continue;
+    const int* slots = side.windowSlots[w];
+    const int count = side.windowSlotCount[w];
+    for (int i = 0; i < count; ++i) scores[slots[i]] += g;
+  }
+}
+
+// The ordering score of a cell is the sum of the gains of both sides'
+// windows through it. Summed window by window: all but a few hundred of the
+// mover's windows still need five (a gain of 1 each, counted up front), and
+// only the other side's windows of need 2 to 4 gain anything, so this visits
+// far fewer windows than the cells' window lists hold.
+void scoreEverySlot(const SideState& mover, const SideState& other, int* scores) {
+  for (int s = 0; s < freeSlotCount; ++s) scores[s] = mover.cellWindowCount[s] * kAdvanceGain[5];
+  addGains(mover, 0, mover.bucketStart[5], kAdvanceGain, kAdvanceGain[5], scores);
+  addGains(mover, mover.bucketStart[6], mover.windowCount, kAdvanceGain, kAdvanceGain[5], scores);
+  addGains(other, other.bucketStart[2], other.bucketStart[5], kBlockGain, 0, scores);
 }
 
 }  // namespace
@@ -54,7 +72,7 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
       if (n >= minCount || k > 5) break;
     }
   }
-  for (int i = 0; i < n; ++i) moveScores[candidates[i]] = orderingScore(mover, other, candidates[i]);
+  scoreEverySlot(mover, other, moveScores);
   return n;
 }
 

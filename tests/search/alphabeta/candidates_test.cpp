@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
+#include "model/apply_move.h"
+#include "search/kernel/stone.h"
 #include "support/position.h"
+#include "think/search_state.h"
 
 namespace morvel {
 namespace {
@@ -55,6 +60,64 @@ TEST_F(CandidatesTest, OrderingScoreAdvancesOwnWindowsAndBlocksTheOpponents) {
   const auto q = testing::loadPosition(15, 15, {"", "", "", "", "", "", "", ".......O"});
   generate(12);
   EXPECT_EQ(moveScores[q.slot(8, 7)], 4 * 1 + 16);
+}
+
+// The score by its definition, cell by cell: the gains of the windows
+// through the cell by their needs.
+int scoreByDefinition(const SideState& mover, const SideState& other, int c) {
+  static const int advance[7] = {0, 0, 500, 200, 99, 1, 0};
+  static const int block[7] = {0, 0, 300, 100, 1, 0, 0};
+  int score = 0;
+  for (int i = 0; i < mover.cellWindowCount[c]; ++i) score += advance[mover.need[mover.cellWindows[c][i]]];
+  for (int i = 0; i < other.cellWindowCount[c]; ++i) score += block[other.need[other.cellWindows[c][i]]];
+  return score;
+}
+
+// Random games, some cut down to part of their slots, with nested trial
+// stones of both sides: every candidate's score matches the definition.
+TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
+  std::mt19937 rng(20261212);
+  int compared = 0;
+  for (int game = 0; game < 300; ++game) {
+    const int size = game % 3 == 0 ? 9 : game % 3 == 1 ? 15 : 21;
+    setupBoard(size, size);
+    std::vector<int> cells(static_cast<std::size_t>(size * size));
+    for (int c = 0; c < size * size; ++c) cells[c] = c;
+    std::shuffle(cells.begin(), cells.end(), rng);
+    const int stones = std::uniform_int_distribution<int>(0, size * size / 3)(rng);
+    for (int i = 0; i < stones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
+    rebuildSearchState();
+    if (game % 2 == 0) {
+      std::vector<int> kept;
+      for (int s = 0; s < freeSlotCount; ++s) {
+        if (rng() % 4 != 0) kept.push_back(s);
+      }
+      if (kept.empty()) kept.push_back(0);
+      compactSlots(kept.data(), static_cast<int>(kept.size()));
+    }
+    std::vector<UndoRecord> records(8);
+    std::vector<int> placed;
+    for (int depth = 0; depth < 8 && depth < freeSlotCount; ++depth) {
+      SideState& mover = depth % 2 == 0 ? sideX : sideO;
+      SideState& other = depth % 2 == 0 ? sideO : sideX;
+      const int n = generateScoredCandidates(mover, other, candidates, depth + 1, 12, moveScores);
+      // The forced block of a four is not scored.
+      for (int i = 0; i < n && other.bucketStart[2] == 0; ++i) {
+        ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(mover, other, candidates[i]))
+            << "game " << game << " depth " << depth;
+        ++compared;
+      }
+      int slot;
+      do slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+      while (std::find(placed.begin(), placed.end(), slot) != placed.end());
+      placeStone(mover, other, slot, 6, records[depth]);
+      placed.push_back(slot);
+    }
+    for (int depth = static_cast<int>(placed.size()) - 1; depth >= 0; --depth) {
+      undoStone(depth % 2 == 0 ? sideX : sideO, depth % 2 == 0 ? sideO : sideX, records[depth]);
+    }
+  }
+  EXPECT_GT(compared, 20000);
 }
 
 }  // namespace

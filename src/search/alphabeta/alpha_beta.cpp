@@ -14,18 +14,19 @@ namespace morvel {
 
 namespace {
 
-// Lazy selection: the untried candidate with the highest score; scanning
-// from the last makes the higher slot win a tie.
-int selectBest(const int* candidates, int count, int* moveScores) {
-  int kept = -1, keptScore = -kInfinity;
-  for (int i = count - 1; i >= 0; --i) {
-    if (moveScores[candidates[i]] > keptScore) {
-      keptScore = moveScores[candidates[i]];
-      kept = candidates[i];
-    }
-  }
-  moveScores[kept] = -9999;
-  return kept;
+// Below every ordering score (they are sums of gains, never negative).
+constexpr int kTriedScore = -9999;
+
+// Lazy selection of the untried candidate with the highest score, the
+// higher slot winning a tie. The scores sit in candidate order, so the
+// maximum is a plain (vectorised) reduction and only its place is searched.
+int selectBest(const int* candidates, int count, int* scores) {
+  int top = scores[0];
+  for (int i = 1; i < count; ++i) top = scores[i] > top ? scores[i] : top;
+  int i = count - 1;
+  while (scores[i] != top) --i;
+  scores[i] = kTriedScore;
+  return candidates[i];
 }
 
 }  // namespace
@@ -49,9 +50,11 @@ int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int a
 
   CellSet& untried = plySets[ply];
   int tryOrder[kMaxSetMembers + 12];
+  int scores[kMaxSetMembers];
+  for (int i = 0; i < count; ++i) scores[i] = moveScores[candidates[i]];
   int tryLength = take;
   for (int i = 0; i < tryLength && alpha < beta; ++i) {
-    if (i < take) tryOrder[i] = selectBest(candidates, count, moveScores);
+    if (i < take) tryOrder[i] = selectBest(candidates, count, scores);
     // Replies of the children that are no candidates, or were tried, cost
     // only this test.
     while (!hasMember(untried, tryOrder[i])) {

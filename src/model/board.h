@@ -15,6 +15,10 @@ constexpr int kBucketCount = 175;        // needs 0..174
 constexpr int kPlySetCount = 36;
 constexpr int kPoolSetCount = 1301;
 constexpr int kNoSlot = -1;              // cellToSlot of a cell outside the slot space
+// windowSlots entry i past a window's slot count holds kSlotPad + i, past
+// every real slot: a loop may then always take five steps, into an array
+// with five spare elements, instead of a step count that keeps changing.
+constexpr int kSlotPad = kMaxCells;
 
 // Per-side search bundle; every search takes the side to move first.
 struct SideState {
@@ -31,7 +35,7 @@ struct SideState {
   SetWord* windowWords = nullptr;
   int windowStride = 0;
   // The slots of each window: the transpose of cellWindows, for work that
-  // goes window by window.
+  // goes window by window (padded, see kSlotPad).
   int (*windowSlots)[5] = nullptr;
   int* windowSlotCount = nullptr;
 };

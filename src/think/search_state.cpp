@@ -32,6 +32,9 @@ void rebuildWindowSlots(SideState& side) {
       if (count < 5) side.windowSlots[w][count++] = s;
     }
   }
+  for (int w = 0; w < side.windowCount; ++w) {
+    for (int i = side.windowSlotCount[w]; i < 5; ++i) side.windowSlots[w][i] = kSlotPad + i;
+  }
 }
 
 // Windows by need, ties by index. Ranking needs 1 to 5 alone would leave a

@@ -27,6 +27,7 @@ void expectSlotListsTransposeCellLists() {
     }
     for (int w = 0; w < side->windowCount; ++w) {
       for (int i = 0; i < side->windowSlotCount[w]; ++i) byWindow.emplace_back(w, side->windowSlots[w][i]);
+      for (int i = side->windowSlotCount[w]; i < 5; ++i) EXPECT_EQ(side->windowSlots[w][i], kSlotPad + i);
     }
     std::sort(byCell.begin(), byCell.end());
     std::sort(byWindow.begin(), byWindow.end());

@@ -15,6 +15,9 @@ constexpr int kBlockGain[7] = {0, 0, 300, 100, 1, 0, 0};
 
 int gain(const int (&table)[7], int need) { return need >= 0 && need <= 6 ? table[need] : 0; }
 
+// Scores by slot, with room for the pads of the window slot lists.
+int slotScores[kSlotPad + 5];
+
 // Adds the gain of every window at rank positions [begin, end), less
 // offset, to the scores of its slots.
 void addGains(const SideState& side, int begin, int end, const int (&table)[7], int offset, int* scores) {
@@ -23,8 +26,7 @@ void addGains(const SideState& side, int begin, int end, const int (&table)[7], 
     const int g = gain(table, side.need[w]) - offset;
     if (g == 0) continue;
     const int* slots = side.windowSlots[w];
-    const int count = side.windowSlotCount[w];
-    for (int i = 0; i < count; ++i) scores[slots[i]] += g;
+    for (int i = 0; i < 5; ++i) scores[slots[i]] += g;
   }
 }
 
@@ -72,7 +74,8 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
       if (n >= minCount || k > 5) break;
     }
   }
-  scoreEverySlot(mover, other, moveScores);
+  scoreEverySlot(mover, other, slotScores);
+  for (int i = 0; i < n; ++i) moveScores[candidates[i]] = slotScores[candidates[i]];
   return n;
 }
 

@@ -15,12 +15,25 @@
 namespace morvel {
 
 struct LeafStone {
-  int raised[kMaxWindowsPerCell];  // per window of the other side's list: steps raised (0: left alone)
   int slot;
   // What the windows left alone change in the weighted window counts, as
   // seen by the side to move after the stone.
   int evaluationShift;
+  // The windows moved, by their index in the slot's lists, in list order.
+  int loweredCount;
+  int lowered[kMaxWindowsPerCell];
+  int raisedCount;
+  int raised[kMaxWindowsPerCell];
+  int raisedSteps[kMaxWindowsPerCell];
 };
+
+namespace leaf_detail {
+
+// Needs run from 0 to 6 in these searches; a table lookup by need keeps the
+// many window moves that only shift the evaluation free of branches.
+inline int clampNeed(int k) { return k < 6 ? k : 6; }
+
+}  // namespace leaf_detail
 
 // Places a stone of mover's side on slot for a leaf, when it is one whose
 // leaf is quiet: mover has no four and makes none with this stone. Returns
@@ -30,42 +43,50 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   if (mover.bucketStart[2] != 0) return false;
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
+  int moverNeeds[kMaxWindowsPerCell];
+  bool quiet = true;
   for (int i = 0; i < moverCount; ++i) {
-    if (mover.need[moverList[i]] <= 2) return false;
+    moverNeeds[i] = leaf_detail::clampNeed(mover.need[moverList[i]]);
+    quiet &= moverNeeds[i] > 2;
   }
+  if (!quiet) return false;
+  // Seen by the other side, who moves next: mover's windows are "theirs",
+  // its own windows "own". Needs 4 and 5 of mover step down, needs 3 and 4
+  // of the other side leave the counts.
+  const int theirShift[7] = {0, 0, 0, 0, secondSideWeight[4] - secondSideWeight[3], -secondSideWeight[4], 0};
+  const int ownShift[7] = {0, 0, 0, -firstSideWeight[3], -firstSideWeight[4], 0, 0};
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int word = memberWord(slot);
   const SetWord bit = memberBit(slot);
-  // Seen by the other side, who moves next: mover's windows are "theirs".
   int shift = 0;
+  int lowered = 0;
   for (int i = 0; i < moverCount; ++i) {
-    const int w = moverList[i];
-    const int k = moverRank.need[w];
-    if (k == 3) {
+    shift += theirShift[moverNeeds[i]];
+    if (moverNeeds[i] == 3) {
+      const int w = moverList[i];
       rank_detail::lowerByOne(moverRank, w);
       mover.windowWords[w * mover.windowStride + word] &= ~bit;
-    } else if (k == 4) {
-      shift += secondSideWeight[4] - secondSideWeight[3];
-    } else if (k == 5) {
-      shift -= secondSideWeight[4];
+      leaf.lowered[lowered++] = i;
     }
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
+  int raised = 0;
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
-    const int k = otherRank.need[w];
-    leaf.raised[j] = 0;
+    const int k = leaf_detail::clampNeed(otherRank.need[w]);
+    shift += ownShift[k];
     if (k <= 2) {
-      leaf.raised[j] = 6 - k;
       rank_detail::raiseToLimit(otherRank, w, 6 - k, 6);
-    } else if (k <= 4) {
-      shift -= firstSideWeight[k];
+      leaf.raised[raised] = j;
+      leaf.raisedSteps[raised++] = 6 - k;
     }
   }
   leaf.slot = slot;
   leaf.evaluationShift = shift;
+  leaf.loweredCount = lowered;
+  leaf.raisedCount = raised;
   return true;
 }
 
@@ -74,21 +95,17 @@ inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& l
   const int slot = leaf.slot;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
-  const int moverCount = mover.cellWindowCount[slot];
   const int word = memberWord(slot);
   const SetWord bit = memberBit(slot);
-  // The stone lowered exactly the windows that now need 2.
-  for (int i = 0; i < moverCount; ++i) {
-    const int w = moverList[i];
-    if (moverRank.need[w] != 2) continue;
+  for (int i = 0; i < leaf.loweredCount; ++i) {
+    const int w = moverList[leaf.lowered[i]];
     rank_detail::restoreLowered(moverRank, w);
     mover.windowWords[w * mover.windowStride + word] |= bit;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
-  const int otherCount = other.cellWindowCount[slot];
-  for (int j = 0; j < otherCount; ++j) {
-    if (leaf.raised[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], leaf.raised[j]);
+  for (int j = 0; j < leaf.raisedCount; ++j) {
+    rank_detail::restoreRaised(otherRank, otherList[leaf.raised[j]], leaf.raisedSteps[j]);
   }
 }
 

@@ -57,17 +57,31 @@ namespace morvel {
 
 namespace union_detail {
 
-// The union of the windows at rank positions [0, end), gathered in N
-// registers and written once: every set of a model has the same word count,
-// and a board has at most seven words of slots.
+// The union of the listed windows, gathered in N registers and written
+// once: every set of a model has the same word count, and a board has at
+// most seven words of slots.
 template <int N>
-inline void uniteRanked(const SideState& side, int end, SetWord* out) {
+inline void uniteListed(const SideState& side, const int* windows, int count, SetWord* out) {
   SetWord acc[N] = {};
-  for (int p = 0; p < end; ++p) {
-    const SetWord* window = side.windowWords + side.rankOrder[p] * side.windowStride;
+  for (int p = 0; p < count; ++p) {
+    const SetWord* window = side.windowWords + windows[p] * side.windowStride;
     for (int i = 0; i < N; ++i) acc[i] |= window[i];
   }
   for (int i = 0; i < N; ++i) out[i] |= acc[i];
+}
+
+inline void uniteListed(const SideState& side, const int* windows, int count, CellSet& set) {
+  switch (set.wordCount) {
+    case 1: uniteListed<1>(side, windows, count, set.words); return;
+    case 2: uniteListed<2>(side, windows, count, set.words); return;
+    case 3: uniteListed<3>(side, windows, count, set.words); return;
+    case 4: uniteListed<4>(side, windows, count, set.words); return;
+    case 5: uniteListed<5>(side, windows, count, set.words); return;
+    case 6: uniteListed<6>(side, windows, count, set.words); return;
+    case 7: uniteListed<7>(side, windows, count, set.words); return;
+    default:
+      for (int p = 0; p < count; ++p) unionInto(set, side.windows[windows[p]]);
+  }
 }
 
 }  // namespace union_detail
@@ -75,18 +89,12 @@ inline void uniteRanked(const SideState& side, int end, SetWord* out) {
 // Unites into set the empty cells of the side's windows that need at most
 // need stones (rank positions below bucketStart[need + 1]).
 inline void addWindowsUpTo(const SideState& side, int need, CellSet& set) {
-  const int end = side.bucketStart[need + 1];
-  switch (set.wordCount) {
-    case 1: union_detail::uniteRanked<1>(side, end, set.words); return;
-    case 2: union_detail::uniteRanked<2>(side, end, set.words); return;
-    case 3: union_detail::uniteRanked<3>(side, end, set.words); return;
-    case 4: union_detail::uniteRanked<4>(side, end, set.words); return;
-    case 5: union_detail::uniteRanked<5>(side, end, set.words); return;
-    case 6: union_detail::uniteRanked<6>(side, end, set.words); return;
-    case 7: union_detail::uniteRanked<7>(side, end, set.words); return;
-    default:
-      for (int p = 0; p < end; ++p) unionInto(set, side.windows[side.rankOrder[p]]);
-  }
+  union_detail::uniteListed(side, side.rankOrder, side.bucketStart[need + 1], set);
+}
+
+// Unites into set the empty cells of the side's windows through slot.
+inline void addWindowsThrough(const SideState& side, int slot, CellSet& set) {
+  union_detail::uniteListed(side, side.cellWindows[slot], side.cellWindowCount[slot], set);
 }
 
 // The cells that lie in the three cells of every double-four pair of side:

@@ -71,9 +71,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
       } else {
         clearSet(childFocus);
       }
-      for (int j = 0; j < attacker.cellWindowCount[s]; ++j) {
-        unionInto(childFocus, attacker.windows[attacker.cellWindows[s][j]]);
-      }
+      addWindowsThrough(attacker, s, childFocus);
     }
     clearSet(earlierFourCells);
     const int v = -threatDefenceNode(defender, attacker, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit,

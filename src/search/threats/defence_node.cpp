@@ -95,9 +95,7 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
       const int answer = combo.attackerCells[t];
       placeStone(attacker, defender, answer, 6, attackerRecords[t]);
       // The attacker's forced blocks may open new threats there.
-      for (int i = 0; i < attacker.cellWindowCount[answer]; ++i) {
-        unionInto(childFocus, attacker.windows[attacker.cellWindows[answer][i]]);
-      }
+      addWindowsThrough(attacker, answer, childFocus);
     }
     const int v = threatDefenceNode(defender, attacker, alpha, beta, ply + 2 * k, horizon, nodeCount, nodeLimit,
                                     childFocus, fourCells);

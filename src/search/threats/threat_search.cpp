@@ -50,9 +50,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
       if (!threatened) {
         // Without a defender threat the next threat must grow from this stone.
         clearSet(focus);
-        for (int j = 0; j < attacker.cellWindowCount[s]; ++j) {
-          unionInto(focus, attacker.windows[attacker.cellWindows[s][j]]);
-        }
+        addWindowsThrough(attacker, s, focus);
       }
       clearSet(earlierFourCells);
       const int h = threatDefenceNode(defender, attacker, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit,

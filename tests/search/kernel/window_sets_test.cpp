@@ -21,7 +21,7 @@ std::vector<int> membersOf(const CellSet& set) {
 // The register-gathered union of ranked windows against a plain one, window
 // by window, on random positions of every board shape and word count, before
 // and after the slot space is cut down, with trial stones on the board.
-TEST(WindowSets, RankedUnionEqualsThePlainUnion) {
+TEST(WindowSets, RegisterUnionsEqualThePlainUnion) {
   std::mt19937 rng(1212);
   const int sizes[][2] = {{5, 5}, {7, 9}, {11, 11}, {15, 15}, {20, 20}, {21, 21}, {21, 6}};
   for (int round = 0; round < 200; ++round) {
@@ -56,6 +56,15 @@ TEST(WindowSets, RankedUnionEqualsThePlainUnion) {
         addWindowsUpTo(*side, need, fast);
         for (int p = 0; p < side->bucketStart[need + 1]; ++p) unionInto(plain, side->windows[side->rankOrder[p]]);
         ASSERT_EQ(membersOf(fast), membersOf(plain)) << size[0] << "x" << size[1] << " need " << need;
+      }
+      for (int s = 0; s < freeSlotCount; s += 7) {
+        CellSet& fast = plySets[1];
+        CellSet& plain = plySets[2];
+        clearSet(fast);
+        clearSet(plain);
+        addWindowsThrough(*side, s, fast);
+        for (int i = 0; i < side->cellWindowCount[s]; ++i) unionInto(plain, side->windows[side->cellWindows[s][i]]);
+        ASSERT_EQ(membersOf(fast), membersOf(plain)) << size[0] << "x" << size[1] << " slot " << s;
       }
     }
     for (int t = trials - 1; t >= 0; --t) undoStone(t % 2 ? sideO : sideX, t % 2 ? sideX : sideO, records[t]);

@@ -1,10 +1,8 @@
 #include "search/alphabeta/frontier.h"
 
 #include "search/alphabeta/quiescence.h"
-#include "search/kernel/leaf_stone.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
-#include "search/kernel/stone.h"
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
 
@@ -21,23 +19,6 @@ void quietCandidates(const SideState& mover, const SideState& other, CellSet& se
     addWindowsUpTo(other, k, set);
     if (countMembers(set) > 14) return;
   }
-}
-
-// The quiescence value, for other to move, of mover's stone on slot. Most
-// of these leaves are quiet, and a quiet leaf needs only the windows that
-// the stone moves into or out of the low buckets.
-int leafValue(SideState& mover, SideState& other, int slot, int ply, int alpha, int beta) {
-  LeafStone leaf;
-  if (placeLeafStone(mover, other, slot, leaf)) {
-    const int v = quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift);
-    undoLeafStone(mover, other, leaf);
-    return v;
-  }
-  UndoRecord record;
-  placeStone(mover, other, slot, 6, record);
-  const int v = quiescenceNode(other, mover, alpha, beta, ply);
-  undoStone(mover, other, record);
-  return v;
 }
 
 }  // namespace
@@ -63,7 +44,7 @@ int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int bet
   if (count == 0) return 0;
   if (beta > 7995 - ply) beta = 7995 - ply;
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
-    const int v = -leafValue(mover, other, moves[i], ply + 1, -beta, -alpha);
+    const int v = -quiescenceAfterStone(mover, other, moves[i], -beta, -alpha, ply + 1);
     if (v > alpha) {
       alpha = v;
       bestMove = moves[i];

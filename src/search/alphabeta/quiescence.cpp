@@ -1,6 +1,7 @@
 #include "search/alphabeta/quiescence.h"
 
 #include "platform/random.h"
+#include "search/kernel/leaf_stone.h"
 #include "search/kernel/node_counter.h"
 #include "search/kernel/multi_threat.h"
 #include "search/kernel/parry_check.h"
@@ -45,12 +46,8 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
     // run out of scratch sets is called undecided.
     if (ply + 1 >= kPlySetCount) return 0;
     const int block = firstMember(other.windows[other.rankOrder[0]]);
-    UndoRecord record;
-    placeStone(mover, other, block, 6, record);
     // The same bounds, not negated: they only decide about the random term.
-    const int v = quiescenceNode(other, mover, alpha, beta, ply + 1);
-    undoStone(mover, other, record);
-    return -v;
+    return -quiescenceAfterStone(mover, other, block, alpha, beta, ply + 1);
   }
   return quietValue(mover, other, alpha, beta, otherThreats, 0);
 }
@@ -62,6 +59,22 @@ int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int 
   const int decided = parryCheck(mover, other, ply, otherThreats);
   if (decided != 0) return decided;
   return quietValue(mover, other, alpha, beta, otherThreats, evaluationShift);
+}
+
+// Most of these positions are quiet, and a quiet one needs only the windows
+// that the stone moves into or out of the low buckets.
+int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply) {
+  LeafStone leaf;
+  if (placeLeafStone(mover, other, slot, leaf)) {
+    const int v = quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift);
+    undoLeafStone(mover, other, leaf);
+    return v;
+  }
+  UndoRecord record;
+  placeStone(mover, other, slot, 6, record);
+  const int v = quiescenceNode(other, mover, alpha, beta, ply);
+  undoStone(mover, other, record);
+  return v;
 }
 
 }  // namespace morvel

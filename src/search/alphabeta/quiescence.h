@@ -9,6 +9,10 @@ namespace morvel {
 // and, near the bounds, a small random term.
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply);
 
+// The value of quiescenceNode for other to move at ply, after a stone of
+// mover's side on slot (taken back before returning).
+int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply);
+
 // The same value after a stone placed by placeLeafStone, whose windows left
 // alone shift the weighted window counts by evaluationShift.
 int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,

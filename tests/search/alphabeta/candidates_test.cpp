@@ -88,10 +88,13 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
     for (int i = 0; i < stones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
     rebuildSearchState();
     if (game % 2 == 0) {
+      // Cut the slot space as a think step does: every cell of a live window
+      // stays, in some order, and so may a part of the others.
       std::vector<int> kept;
       for (int s = 0; s < freeSlotCount; ++s) {
-        if (rng() % 4 != 0) kept.push_back(s);
+        if (sideX.cellWindowCount[s] + sideO.cellWindowCount[s] > 0 || rng() % 4 == 0) kept.push_back(s);
       }
+      std::shuffle(kept.begin(), kept.end(), rng);
       if (kept.empty()) kept.push_back(0);
       compactSlots(kept.data(), static_cast<int>(kept.size()));
     }

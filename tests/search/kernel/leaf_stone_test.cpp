@@ -142,11 +142,13 @@ void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
   for (int i = 0; i < realStones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
   rebuildSearchState();
   if (rng() % 2 == 0 && freeSlotCount > 1) {
-    // Cut the slot space as a think step does, to a random part of it.
+    // Cut the slot space as a think step does: every cell of a live window
+    // stays, in some order, and so may a part of the others.
     std::vector<int> kept;
     for (int s = 0; s < freeSlotCount; ++s) {
-      if (rng() % 3 != 0) kept.push_back(s);
+      if (sideX.cellWindowCount[s] + sideO.cellWindowCount[s] > 0 || rng() % 3 == 0) kept.push_back(s);
     }
+    std::shuffle(kept.begin(), kept.end(), rng);
     if (kept.empty()) kept.push_back(0);
     compactSlots(kept.data(), static_cast<int>(kept.size()));
   }

@@ -7,10 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "model/apply_move.h"
 #include "search/kernel/stone.h"
 #include "support/position.h"
-#include "think/search_state.h"
+#include "support/random_position.h"
 
 namespace morvel {
 namespace {
@@ -80,24 +79,8 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
   int compared = 0;
   for (int game = 0; game < 300; ++game) {
     const int size = game % 3 == 0 ? 9 : game % 3 == 1 ? 15 : 21;
-    setupBoard(size, size);
-    std::vector<int> cells(static_cast<std::size_t>(size * size));
-    for (int c = 0; c < size * size; ++c) cells[c] = c;
-    std::shuffle(cells.begin(), cells.end(), rng);
-    const int stones = std::uniform_int_distribution<int>(0, size * size / 3)(rng);
-    for (int i = 0; i < stones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
-    rebuildSearchState();
-    if (game % 2 == 0) {
-      // Cut the slot space as a think step does: every cell of a live window
-      // stays, in some order, and so may a part of the others.
-      std::vector<int> kept;
-      for (int s = 0; s < freeSlotCount; ++s) {
-        if (sideX.cellWindowCount[s] + sideO.cellWindowCount[s] > 0 || rng() % 4 == 0) kept.push_back(s);
-      }
-      std::shuffle(kept.begin(), kept.end(), rng);
-      if (kept.empty()) kept.push_back(0);
-      compactSlots(kept.data(), static_cast<int>(kept.size()));
-    }
+    testing::loadRandomPosition(rng, size, size);
+    if (game % 2 == 0) testing::cutSlotSpace(rng, 4);
     std::vector<UndoRecord> records(8);
     std::vector<int> placed;
     for (int depth = 0; depth < 8 && depth < freeSlotCount; ++depth) {

@@ -11,11 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "model/apply_move.h"
 #include "platform/random.h"
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/node_counter.h"
-#include "think/search_state.h"
+#include "support/random_position.h"
 
 namespace morvel {
 namespace {
@@ -134,24 +133,8 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
 }
 
 void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
-  setupBoard(width, height);
-  std::vector<int> cells(static_cast<std::size_t>(width * height));
-  for (int c = 0; c < width * height; ++c) cells[c] = c;
-  std::shuffle(cells.begin(), cells.end(), rng);
-  const int realStones = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
-  for (int i = 0; i < realStones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
-  rebuildSearchState();
-  if (rng() % 2 == 0 && freeSlotCount > 1) {
-    // Cut the slot space as a think step does: every cell of a live window
-    // stays, in some order, and so may a part of the others.
-    std::vector<int> kept;
-    for (int s = 0; s < freeSlotCount; ++s) {
-      if (sideX.cellWindowCount[s] + sideO.cellWindowCount[s] > 0 || rng() % 3 == 0) kept.push_back(s);
-    }
-    std::shuffle(kept.begin(), kept.end(), rng);
-    if (kept.empty()) kept.push_back(0);
-    compactSlots(kept.data(), static_cast<int>(kept.size()));
-  }
+  testing::loadRandomPosition(rng, width, height);
+  if (rng() % 2 == 0 && freeSlotCount > 1) testing::cutSlotSpace(rng, 3);
   struct Trial {
     bool engine;
     UndoRecord record;

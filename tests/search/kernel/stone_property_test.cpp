@@ -8,6 +8,7 @@
 
 #include "search/kernel/stone.h"
 #include "support/position.h"
+#include "support/random_position.h"
 #include "support/stone_reference.h"
 
 namespace morvel {
@@ -27,13 +28,7 @@ struct Trial {
 
 void runSequence(std::mt19937& rng, int width, int height) {
   // A random real position first, so windows of every need take part.
-  setupBoard(width, height);
-  std::vector<int> cells(static_cast<std::size_t>(width * height));
-  for (int c = 0; c < width * height; ++c) cells[c] = c;
-  std::shuffle(cells.begin(), cells.end(), rng);
-  const int realStones = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
-  for (int i = 0; i < realStones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
-  rebuildSearchState();
+  testing::loadRandomPosition(rng, width, height);
   // The rebuilt state must agree with a recount of the board.
   for (SideState* side : {&sideX, &sideO}) {
     for (int w = 0; w < side->windowCount; ++w) ASSERT_EQ(side->need[w], countMembers(side->windows[w]));

@@ -1,0 +1,38 @@
+#pragma once
+// Random positions for the randomized tests of the searches' building blocks.
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "model/apply_move.h"
+#include "model/board.h"
+#include "think/search_state.h"
+
+namespace morvel::testing {
+
+// Up to a third of the cells taken, alternately by the engine and the
+// opponent, in random order, so that windows of every need take part; the
+// search state is rebuilt as a think step does.
+inline void loadRandomPosition(std::mt19937& rng, int width, int height) {
+  setupBoard(width, height);
+  std::vector<int> cells(static_cast<std::size_t>(width * height));
+  for (int c = 0; c < width * height; ++c) cells[c] = c;
+  std::shuffle(cells.begin(), cells.end(), rng);
+  const int stones = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
+  for (int i = 0; i < stones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
+  rebuildSearchState();
+}
+
+// Cuts the slot space as a think step does: every cell of a live window
+// stays, in some order, and so does about one in keepOneIn of the others.
+inline void cutSlotSpace(std::mt19937& rng, unsigned keepOneIn) {
+  std::vector<int> kept;
+  for (int s = 0; s < freeSlotCount; ++s) {
+    if (sideX.cellWindowCount[s] + sideO.cellWindowCount[s] > 0 || rng() % keepOneIn == 0) kept.push_back(s);
+  }
+  std::shuffle(kept.begin(), kept.end(), rng);
+  if (kept.empty()) kept.push_back(0);
+  compactSlots(kept.data(), static_cast<int>(kept.size()));
+}
+
+}  // namespace morvel::testing

@@ -31,7 +31,7 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
   const int fours = other.bucketStart[2];
   if (fours >= 2) {
     clearSet(scratch);
-    for (int p = 0; p < fours; ++p) unionInto(scratch, other.windows[other.rankOrder[p]]);
+    addWindowsUpTo(other, 1, scratch);
     if (countMembers(scratch) >= 2) return ply - 7998;
   }
   if (fours >= 1) {
@@ -45,7 +45,7 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
     // An odd union means two windows share exactly one cell; 2m cells mean
     // none share any. Both settle the answer without the pair loop.
     clearSet(scratch);
-    for (int p = 0; p < threes; ++p) unionInto(scratch, mover.windows[mover.rankOrder[p]]);
+    addWindowsUpTo(mover, 2, scratch);
     const int cells = countMembers(scratch);
     if (cells % 2 == 1) return 7997 - ply;
     if (cells == 2 * threes) return 0;

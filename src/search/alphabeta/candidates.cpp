@@ -37,6 +37,9 @@ void addGains(const SideState& side, int begin, int end, const int (&table)[7], 
 // far fewer windows than the cells' window lists hold.
 void scoreEverySlot(const SideState& mover, const SideState& other, int* scores) {
   for (int s = 0; s < freeSlotCount; ++s) scores[s] = mover.cellWindowCount[s] * kAdvanceGain[5];
+  // The pads take the gains of missing slots; left to sum up from call to
+  // call they would overflow in a long game.
+  for (int i = 0; i < 5; ++i) scores[kSlotPad + i] = 0;
   addGains(mover, 0, mover.bucketStart[5], kAdvanceGain, kAdvanceGain[5], scores);
   addGains(mover, mover.bucketStart[6], mover.windowCount, kAdvanceGain, kAdvanceGain[5], scores);
   addGains(other, other.bucketStart[2], other.bucketStart[5], kBlockGain, 0, scores);

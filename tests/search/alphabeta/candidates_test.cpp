@@ -106,5 +106,20 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
   EXPECT_GT(compared, 20000);
 }
 
+// A board where each of the opponent's 1292 windows holds three of its
+// stones: every call scatters gains for three missing slots per window.
+// Scratch that kept those from call to call would pass the int range within
+// a few thousand calls (the sanitizer build stops on that).
+TEST_F(CandidatesTest, ManyCallsKeepTheScoresExact) {
+  testing::loadStripedBoard(3);
+  for (int call = 0; call < 10000; ++call) {
+    const int n = generateScoredCandidates(sideO, sideX, candidates, 1, 12, moveScores);
+    ASSERT_GT(n, 0);
+    if (call % 2500 == 0) {
+      for (int i = 0; i < n; ++i) ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(sideO, sideX, candidates[i]));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvel

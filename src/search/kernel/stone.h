@@ -45,7 +45,29 @@ inline void lowerByOne(const Ranking& r, int w) {
   r.need[w] = k - 1;
 }
 
+inline void restoreLowered(const Ranking& r, int w) {
+  const int k = r.need[w];
+  const int p = r.pos[w];
+  const int l = r.start[k + 1] - 1;
+  if (p != l) {
+    const int last = r.order[l];
+    r.order[p] = last;
+    r.pos[last] = p;
+  }
+  r.start[k + 1] = l;
+  r.order[l] = w;
+  r.pos[w] = l;
+  r.need[w] = k + 1;
+}
+
+// One step is the commonest raise (an untouched window killed) and the
+// commonest restore; a single step up is the move that takes back a
+// lowering, a single step down the lowering itself, without the step loop.
 inline void raiseToLimit(const Ranking& r, int w, int d, int limit) {
+  if (d == 1) {
+    restoreLowered(r, w);
+    return;
+  }
   int p = r.pos[w];
   int k = r.need[w];
   for (int step = 0; step < d; ++step, ++k) {
@@ -63,22 +85,11 @@ inline void raiseToLimit(const Ranking& r, int w, int d, int limit) {
   r.need[w] = limit;
 }
 
-inline void restoreLowered(const Ranking& r, int w) {
-  const int k = r.need[w];
-  const int p = r.pos[w];
-  const int l = r.start[k + 1] - 1;
-  if (p != l) {
-    const int last = r.order[l];
-    r.order[p] = last;
-    r.pos[last] = p;
-  }
-  r.start[k + 1] = l;
-  r.order[l] = w;
-  r.pos[w] = l;
-  r.need[w] = k + 1;
-}
-
 inline void restoreRaised(const Ranking& r, int w, int d) {
+  if (d == 1) {
+    lowerByOne(r, w);
+    return;
+  }
   int p = r.pos[w];
   int k = r.need[w];
   for (int step = 0; step < d; ++step, --k) {

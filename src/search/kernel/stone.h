@@ -30,6 +30,8 @@ inline Ranking rankingOf(SideState& side) {
   return {side.need, side.rankOrder, side.rankPos, side.bucketStart};
 }
 
+// A window that already stands at the edge of its bucket where it is to
+// cross needs no swap, and its own order and position stay as they are.
 inline void lowerByOne(const Ranking& r, int w) {
   const int k = r.need[w];
   const int p = r.pos[w];
@@ -38,10 +40,10 @@ inline void lowerByOne(const Ranking& r, int w) {
     const int first = r.order[f];
     r.order[p] = first;
     r.pos[first] = p;
+    r.order[f] = w;
+    r.pos[w] = f;
   }
   r.start[k] = f + 1;
-  r.order[f] = w;
-  r.pos[w] = f;
   r.need[w] = k - 1;
 }
 
@@ -53,10 +55,10 @@ inline void restoreLowered(const Ranking& r, int w) {
     const int last = r.order[l];
     r.order[p] = last;
     r.pos[last] = p;
+    r.order[l] = w;
+    r.pos[w] = l;
   }
   r.start[k + 1] = l;
-  r.order[l] = w;
-  r.pos[w] = l;
   r.need[w] = k + 1;
 }
 

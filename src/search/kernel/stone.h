@@ -117,13 +117,15 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  const int word = memberWord(slot);
-  const SetWord bit = memberBit(slot);
+  // The slot's word of window 0; window w's is stride words further.
+  SetWord* const slotWords = mover.windowWords + memberWord(slot);
+  const int stride = mover.windowStride;
+  const SetWord kept = ~memberBit(slot);
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     if (moverRank.need[w] >= limit) continue;
     rank_detail::lowerByOne(moverRank, w);
-    mover.windowWords[w * mover.windowStride + word] &= ~bit;
+    slotWords[w * stride] &= kept;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
@@ -146,13 +148,14 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  const int word = memberWord(slot);
+  SetWord* const slotWords = mover.windowWords + memberWord(slot);
+  const int stride = mover.windowStride;
   const SetWord bit = memberBit(slot);
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     if (moverRank.need[w] >= limit) continue;
     rank_detail::restoreLowered(moverRank, w);
-    mover.windowWords[w * mover.windowStride + word] |= bit;
+    slotWords[w * stride] |= bit;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];

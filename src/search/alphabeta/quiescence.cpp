@@ -21,15 +21,6 @@ int weightedWindowCounts(const SideState& mover, const SideState& other) {
   return e;
 }
 
-// The evaluation of a position without fours of the side that has just
-// moved, whose threats the parry check has already weighed.
-int quietValue(const SideState& mover, const SideState& other, int alpha, int beta, OtherThreats otherThreats,
-               int evaluationShift) {
-  int e = weightedWindowCounts(mover, other) + evaluationShift + quietMultiThreatTerm(otherThreats);
-  if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
-  return e;
-}
-
 }  // namespace
 
 int staticEvaluation(const SideState& mover, const SideState& other) {
@@ -37,6 +28,13 @@ int staticEvaluation(const SideState& mover, const SideState& other) {
 }
 
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply) {
+  return quiescenceAfterLeafStone(mover, other, alpha, beta, ply, 0);
+}
+
+// A leaf stone leaves its side without fours, so after one the block below is
+// never played and the shift only ever meets the quiet evaluation.
+int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,
+                             int evaluationShift) {
   ++searchNodeCount;
   OtherThreats otherThreats;
   const int decided = parryCheck(mover, other, ply, otherThreats);
@@ -49,16 +47,10 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
     // The same bounds, not negated: they only decide about the random term.
     return -quiescenceAfterStone(mover, other, block, alpha, beta, ply + 1);
   }
-  return quietValue(mover, other, alpha, beta, otherThreats, 0);
-}
-
-int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,
-                             int evaluationShift) {
-  ++searchNodeCount;
-  OtherThreats otherThreats;
-  const int decided = parryCheck(mover, other, ply, otherThreats);
-  if (decided != 0) return decided;
-  return quietValue(mover, other, alpha, beta, otherThreats, evaluationShift);
+  // The parry check has already weighed the threats of the side that moved.
+  int e = weightedWindowCounts(mover, other) + evaluationShift + quietMultiThreatTerm(otherThreats);
+  if (alpha - 2 < e && e < beta + 2) e += drawRandom() % 5 - 2;
+  return e;
 }
 
 // Most of these positions are quiet, and a quiet one needs only the windows

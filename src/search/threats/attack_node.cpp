@@ -3,7 +3,7 @@
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
 #include "search/kernel/score.h"
-#include "search/kernel/stone.h"
+#include "search/kernel/threat_stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
@@ -64,7 +64,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   for (int i = 0; i < count; ++i) {
     const int s = moves[i];
     UndoRecord record;
-    placeStone(attacker, defender, s, limit, record);
+    placeThreatStone(attacker, defender, s, limit, record);
     if (ply < horizon - 2) {
       if (threatened) {
         copySet(childFocus, focus);
@@ -78,7 +78,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
                                      childFocus, earlierFourCells);
     best = std::max(best, v);
     alpha = std::max(alpha, best);
-    undoStone(attacker, defender, record);
+    undoThreatStone(attacker, defender, record);
     if (i + 1 < count && alpha < beta) {
       if (budgetSpent(nodeCount, nodeLimit)) return 0;
       continue;

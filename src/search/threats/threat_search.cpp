@@ -4,7 +4,7 @@
 
 #include "search/kernel/mate_check.h"
 #include "search/kernel/score.h"
-#include "search/kernel/stone.h"
+#include "search/kernel/threat_stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/kernel/window_sets.h"
 
@@ -46,7 +46,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
     while (i < count && alpha < beta && *nodeCount < nodeLimit && !searchStopped) {
       const int s = moves[i];
       UndoRecord record;
-      placeStone(attacker, defender, s, 6, record);
+      placeThreatStone(attacker, defender, s, 6, record);
       if (!threatened) {
         // Without a defender threat the next threat must grow from this stone.
         clearSet(focus);
@@ -67,9 +67,11 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
         alpha = v;
         if (ply == 0) bestMove = s;
       }
-      undoStone(attacker, defender, record);
+      undoThreatStone(attacker, defender, record);
     }
   }
+  settleLooseWindows(attacker);
+  settleLooseWindows(defender);
   return alpha;
 }
 

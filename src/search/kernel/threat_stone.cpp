@@ -1,0 +1,38 @@
+#include "search/kernel/threat_stone.h"
+
+namespace morvel {
+
+// An in-place counting sort: the bucket starts above the loose need are the
+// ones the ranking had before the search (the search never moves them, and
+// its undos bring back every need), so each window has a known bucket to go
+// to, and every swap puts one window there for good.
+void settleLooseWindows(SideState& side) {
+  int* const need = side.need;
+  int* const order = side.rankOrder;
+  int* const pos = side.rankPos;
+  const int* const start = side.bucketStart;
+  int next[kBucketCount];
+  int top = kLooseNeed;
+  while (top + 1 < kBucketCount && start[top + 1] < side.windowCount) ++top;
+  for (int k = kLooseNeed; k <= top; ++k) next[k] = start[k];
+  for (int k = kLooseNeed; k <= top; ++k) {
+    const int end = k < top ? start[k + 1] : side.windowCount;
+    while (next[k] < end) {
+      const int here = next[k];
+      const int w = order[here];
+      const int b = need[w];
+      if (b == k) {
+        ++next[k];
+        continue;
+      }
+      const int there = next[b]++;
+      const int u = order[there];
+      order[there] = w;
+      pos[w] = there;
+      order[here] = u;
+      pos[u] = here;
+    }
+  }
+}
+
+}  // namespace morvel

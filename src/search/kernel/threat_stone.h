@@ -19,13 +19,27 @@ namespace morvel {
 // The lowest need kept loose during the forced-win search.
 constexpr int kLooseNeed = 4;
 
-inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
+// What a threat stone moved, in the order it moved them: the undo visits
+// only these, where most windows through a cell are dead at the search's
+// small limits and a scan would pass over them again.
+struct ThreatStoneRecord {
+  int slot;
+  int limit;
+  int loweredCount;
+  int lowered[kMaxWindowsPerCell];
+  int raisedCount;
+  int raised[kMaxWindowsPerCell];
+  int raisedFrom[kMaxWindowsPerCell];  // the need before the stone
+};
+
+inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit, ThreatStoneRecord& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const int stride = mover.windowStride;
   const SetWord kept = ~memberBit(slot);
+  int lowered = 0;
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     const int k = moverRank.need[w];
@@ -36,37 +50,37 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
       rank_detail::lowerByOne(moverRank, w);
     }
     slotWords[w * stride] &= kept;
+    record.lowered[lowered++] = w;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
   const int ordered = limit < kLooseNeed ? limit : kLooseNeed;
+  int raised = 0;
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
     const int k = otherRank.need[w];
-    const int d = limit - k;
-    record.raised[j] = d;
-    if (d <= 0) continue;
+    if (k >= limit) continue;
     if (k < ordered) rank_detail::raiseToLimit(otherRank, w, ordered - k, ordered);
     otherRank.need[w] = limit;
+    record.raised[raised] = w;
+    record.raisedFrom[raised++] = k;
   }
   record.slot = slot;
   record.limit = limit;
+  record.loweredCount = lowered;
+  record.raisedCount = raised;
 }
 
-inline void undoThreatStone(SideState& mover, SideState& other, const UndoRecord& record) {
-  const int slot = record.slot;
+inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecord& record) {
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
-  const int* moverList = mover.cellWindows[slot];
-  const int moverCount = mover.cellWindowCount[slot];
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
+  SetWord* const slotWords = mover.windowWords + memberWord(record.slot);
   const int stride = mover.windowStride;
-  const SetWord bit = memberBit(slot);
-  for (int i = 0; i < moverCount; ++i) {
-    const int w = moverList[i];
+  const SetWord bit = memberBit(record.slot);
+  for (int i = 0; i < record.loweredCount; ++i) {
+    const int w = record.lowered[i];
     const int k = moverRank.need[w];
-    if (k >= limit) continue;
     if (k >= kLooseNeed) {
       moverRank.need[w] = k + 1;
     } else {
@@ -75,14 +89,10 @@ inline void undoThreatStone(SideState& mover, SideState& other, const UndoRecord
     slotWords[w * stride] |= bit;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
-  const int* otherList = other.cellWindows[slot];
-  const int otherCount = other.cellWindowCount[slot];
   const int ordered = limit < kLooseNeed ? limit : kLooseNeed;
-  for (int j = 0; j < otherCount; ++j) {
-    const int d = record.raised[j];
-    if (d <= 0) continue;
-    const int w = otherList[j];
-    const int k = limit - d;
+  for (int j = 0; j < record.raisedCount; ++j) {
+    const int w = record.raised[j];
+    const int k = record.raisedFrom[j];
     if (k < ordered) {
       otherRank.need[w] = ordered;
       rank_detail::restoreRaised(otherRank, w, ordered - k);

@@ -63,7 +63,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   const int limit = std::min(horizon - ply + 2, 6);
   for (int i = 0; i < count; ++i) {
     const int s = moves[i];
-    UndoRecord record;
+    ThreatStoneRecord record;
     placeThreatStone(attacker, defender, s, limit, record);
     if (ply < horizon - 2) {
       if (threatened) {

@@ -84,7 +84,7 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
   for (int j = 0; j < pairs.count; ++j) codes *= 3;
   CellSet& childFocus = plySets[ply];
   Combination combo;
-  UndoRecord defenderRecords[kMaxComboStones - 1], attackerRecords[kMaxComboStones - 1];
+  ThreatStoneRecord defenderRecords[kMaxComboStones - 1], attackerRecords[kMaxComboStones - 1];
   for (int code = codes - 1; code >= 0 && alpha < beta && !searchStopped; --code) {
     decode(code, pairs, combo);
     const int k = combo.length;
@@ -142,7 +142,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   const int count = listMembers(replies, replySet);
   const int limit = std::min(horizon - ply + 2, 6);
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
-    UndoRecord record;
+    ThreatStoneRecord record;
     placeThreatStone(defender, attacker, replies[i], limit, record);
     const int v = -threatAttackNode(attacker, defender, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, focus);
     best = std::max(best, v);

@@ -96,7 +96,8 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
   Shadow realX(sideX), realO(sideO);
   struct Trial {
     bool engine;
-    UndoRecord record, realRecord;
+    ThreatStoneRecord record;
+    UndoRecord realRecord;
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);

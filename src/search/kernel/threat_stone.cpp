@@ -6,16 +6,16 @@ namespace morvel {
 // ones the ranking had before the search (the search never moves them, and
 // its undos bring back every need), so each window has a known bucket to go
 // to, and every swap puts one window there for good.
-void settleLooseWindows(SideState& side) {
+void settleLooseWindows(SideState& side, int looseNeed) {
   int* const need = side.need;
   int* const order = side.rankOrder;
   int* const pos = side.rankPos;
   const int* const start = side.bucketStart;
   int next[kBucketCount];
-  int top = kLooseNeed;
+  int top = looseNeed;
   while (top + 1 < kBucketCount && start[top + 1] < side.windowCount) ++top;
-  for (int k = kLooseNeed; k <= top; ++k) next[k] = start[k];
-  for (int k = kLooseNeed; k <= top; ++k) {
+  for (int k = looseNeed; k <= top; ++k) next[k] = start[k];
+  for (int k = looseNeed; k <= top; ++k) {
     const int end = k < top ? start[k + 1] : side.windowCount;
     while (next[k] < end) {
       const int here = next[k];

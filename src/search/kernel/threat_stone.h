@@ -1,10 +1,12 @@
 #pragma once
-// Trial stones of the forced-win search. That search reads the windows of
-// need 3 and less (their sets, the order of needs 0 to 2) and the bucket
-// start of need 4, never anything above. So while it runs, the windows of
-// need 4 and more are kept as one loose stretch at the end of the ranking:
-// a window that moves between needs of 4 and more only changes its need, and
-// one that crosses between 3 and 4 takes exactly the swap steps of
+// Trial stones of the forced-win search. That search reads the attacker's
+// windows of need 3 and less (their sets, the order of needs 0 to 2) and the
+// start of its need-4 bucket, and of the defender only the windows of need
+// 2 and less and the start of its need-3 bucket; never anything above. So
+// while it runs, each side's windows from its loose need up (4 for the
+// attacker, 3 for the defender) are kept as one loose stretch at the end of
+// its ranking: a window that moves inside the stretch only changes its need,
+// and one that crosses the stretch's edge takes exactly the swap steps of
 // placeStone at the stretch's front. Positions below the stretch hold the
 // same windows in the same order as placeStone and undoStone would leave
 // them; most of the windows a stone touches in this search never leave the
@@ -16,8 +18,9 @@
 
 namespace morvel {
 
-// The lowest need kept loose during the forced-win search.
-constexpr int kLooseNeed = 4;
+// The lowest need kept loose during the forced-win search, by role.
+constexpr int kAttackerLooseNeed = 4;
+constexpr int kDefenderLooseNeed = 3;
 
 // What a threat stone moved, in the order it moved them: the undo visits
 // only these, where most windows through a cell are dead at the search's
@@ -32,6 +35,9 @@ struct ThreatStoneRecord {
   int raisedFrom[kMaxWindowsPerCell];  // the need before the stone
 };
 
+// The stones of both roles: moverLoose and otherLoose are the loose needs of
+// the side that moves and of the other side.
+template <int moverLoose, int otherLoose>
 inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit, ThreatStoneRecord& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
@@ -44,7 +50,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
     const int w = moverList[i];
     const int k = moverRank.need[w];
     if (k >= limit) continue;
-    if (k > kLooseNeed) {
+    if (k > moverLoose) {
       moverRank.need[w] = k - 1;
     } else {
       rank_detail::lowerByOne(moverRank, w);
@@ -55,7 +61,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
-  const int ordered = limit < kLooseNeed ? limit : kLooseNeed;
+  const int ordered = limit < otherLoose ? limit : otherLoose;
   int raised = 0;
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
@@ -72,6 +78,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   record.raisedCount = raised;
 }
 
+template <int moverLoose, int otherLoose>
 inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecord& record) {
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
@@ -81,7 +88,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   for (int i = 0; i < record.loweredCount; ++i) {
     const int w = record.lowered[i];
     const int k = moverRank.need[w];
-    if (k >= kLooseNeed) {
+    if (k >= moverLoose) {
       moverRank.need[w] = k + 1;
     } else {
       rank_detail::restoreLowered(moverRank, w);
@@ -89,7 +96,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
     slotWords[w * stride] |= bit;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
-  const int ordered = limit < kLooseNeed ? limit : kLooseNeed;
+  const int ordered = limit < otherLoose ? limit : otherLoose;
   for (int j = 0; j < record.raisedCount; ++j) {
     const int w = record.raised[j];
     const int k = record.raisedFrom[j];
@@ -102,8 +109,26 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   }
 }
 
-// Sorts the loose stretch of side by need again: afterwards the ranking is
-// whole, with the same bucket starts as before the search.
-void settleLooseWindows(SideState& side);
+inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,
+                               ThreatStoneRecord& record) {
+  placeThreatStone<kAttackerLooseNeed, kDefenderLooseNeed>(attacker, defender, slot, limit, record);
+}
+
+inline void undoAttackerStone(SideState& attacker, SideState& defender, const ThreatStoneRecord& record) {
+  undoThreatStone<kAttackerLooseNeed, kDefenderLooseNeed>(attacker, defender, record);
+}
+
+inline void placeDefenderStone(SideState& defender, SideState& attacker, int slot, int limit,
+                               ThreatStoneRecord& record) {
+  placeThreatStone<kDefenderLooseNeed, kAttackerLooseNeed>(defender, attacker, slot, limit, record);
+}
+
+inline void undoDefenderStone(SideState& defender, SideState& attacker, const ThreatStoneRecord& record) {
+  undoThreatStone<kDefenderLooseNeed, kAttackerLooseNeed>(defender, attacker, record);
+}
+
+// Sorts side's loose stretch, from looseNeed up, by need again: afterwards
+// the ranking is whole, with the same bucket starts as before the search.
+void settleLooseWindows(SideState& side, int looseNeed);
 
 }  // namespace morvel

@@ -64,7 +64,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   for (int i = 0; i < count; ++i) {
     const int s = moves[i];
     ThreatStoneRecord record;
-    placeThreatStone(attacker, defender, s, limit, record);
+    placeAttackerStone(attacker, defender, s, limit, record);
     if (ply < horizon - 2) {
       if (threatened) {
         copySet(childFocus, focus);
@@ -78,7 +78,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
                                      childFocus, earlierFourCells);
     best = std::max(best, v);
     alpha = std::max(alpha, best);
-    undoThreatStone(attacker, defender, record);
+    undoAttackerStone(attacker, defender, record);
     if (i + 1 < count && alpha < beta) {
       if (budgetSpent(nodeCount, nodeLimit)) return 0;
       continue;

@@ -91,9 +91,9 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
     if (k == 0 || ply + 2 * k > horizon - 1) continue;
     copySet(childFocus, focus);
     for (int t = 0; t < k; ++t) {
-      placeThreatStone(defender, attacker, combo.defenderCells[t], 6, defenderRecords[t]);
+      placeDefenderStone(defender, attacker, combo.defenderCells[t], 6, defenderRecords[t]);
       const int answer = combo.attackerCells[t];
-      placeThreatStone(attacker, defender, answer, 6, attackerRecords[t]);
+      placeAttackerStone(attacker, defender, answer, 6, attackerRecords[t]);
       // The attacker's forced blocks may open new threats there.
       addWindowsThrough(attacker, answer, childFocus);
     }
@@ -102,8 +102,8 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
     best = std::max(best, v);
     alpha = std::max(alpha, best);
     for (int t = k - 1; t >= 0; --t) {
-      undoThreatStone(attacker, defender, attackerRecords[t]);
-      undoThreatStone(defender, attacker, defenderRecords[t]);
+      undoAttackerStone(attacker, defender, attackerRecords[t]);
+      undoDefenderStone(defender, attacker, defenderRecords[t]);
     }
   }
   return best;
@@ -143,11 +143,11 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   const int limit = std::min(horizon - ply + 2, 6);
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
     ThreatStoneRecord record;
-    placeThreatStone(defender, attacker, replies[i], limit, record);
+    placeDefenderStone(defender, attacker, replies[i], limit, record);
     const int v = -threatAttackNode(attacker, defender, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, focus);
     best = std::max(best, v);
     alpha = std::max(alpha, best);
-    undoThreatStone(defender, attacker, record);
+    undoDefenderStone(defender, attacker, record);
   }
   // Past the reply deadline part of this node went unsearched: only a value
   // that shows the defender safe is still proven; anything else is undecided.

@@ -46,7 +46,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
     while (i < count && alpha < beta && *nodeCount < nodeLimit && !searchStopped) {
       const int s = moves[i];
       ThreatStoneRecord record;
-      placeThreatStone(attacker, defender, s, 6, record);
+      placeAttackerStone(attacker, defender, s, 6, record);
       if (!threatened) {
         // Without a defender threat the next threat must grow from this stone.
         clearSet(focus);
@@ -67,11 +67,11 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
         alpha = v;
         if (ply == 0) bestMove = s;
       }
-      undoThreatStone(attacker, defender, record);
+      undoAttackerStone(attacker, defender, record);
     }
   }
-  settleLooseWindows(attacker);
-  settleLooseWindows(defender);
+  settleLooseWindows(attacker, kAttackerLooseNeed);
+  settleLooseWindows(defender, kDefenderLooseNeed);
   return alpha;
 }
 

@@ -1,8 +1,9 @@
 // The forced-win search's stones must show that search exactly what real
-// stones show it (every need and set, the ranking up to need 3 in order and
-// the start of need 4), and once settled leave a whole ranking with the
-// same needs, starts and low order as real stones. Checked by running both
-// side by side, nested as in a search, on a shadow copy of the model.
+// stones show it (every need and set, each side's ranking below its loose
+// need in order, and the start of the loose need), and once settled leave a
+// whole ranking with the same needs, starts and low order as real stones.
+// Checked by running both side by side, nested as in a search, on a shadow
+// copy of the model.
 #include "search/kernel/threat_stone.h"
 
 #include <gtest/gtest.h>
@@ -46,26 +47,26 @@ std::vector<int> sorted(const int* begin, const int* end) {
 
 // While stones stand: what the forced-win search may read is equal, the
 // loose stretch holds the same windows, and rankPos stays the inverse.
-void expectSameForTheThreatSearch(const SideState& model, const Shadow& real) {
+void expectSameForTheThreatSearch(const SideState& model, const Shadow& real, int looseNeed) {
   const int n = model.windowCount;
   ASSERT_TRUE(std::equal(model.need, model.need + n, real.need.begin()));
   ASSERT_TRUE(std::equal(model.windowWords, model.windowWords + real.words.size(), real.words.begin()));
-  ASSERT_TRUE(std::equal(model.bucketStart, model.bucketStart + kLooseNeed + 1, real.start.begin()));
-  const int loose = real.start[kLooseNeed];
+  ASSERT_TRUE(std::equal(model.bucketStart, model.bucketStart + looseNeed + 1, real.start.begin()));
+  const int loose = real.start[looseNeed];
   ASSERT_TRUE(std::equal(model.rankOrder, model.rankOrder + loose, real.order.begin()));
   ASSERT_EQ(sorted(model.rankOrder + loose, model.rankOrder + n), sorted(real.order.data() + loose, real.order.data() + n));
   for (int p = 0; p < n; ++p) ASSERT_EQ(model.rankPos[model.rankOrder[p]], p);
 }
 
 // Once settled: a whole ranking, equal to the real one but for the order
-// inside the buckets of need 4 and more.
-void expectSettledLike(const SideState& model, const Shadow& real) {
+// inside the buckets from the loose need up.
+void expectSettledLike(const SideState& model, const Shadow& real, int looseNeed) {
   const int n = model.windowCount;
   ASSERT_TRUE(std::equal(model.need, model.need + n, real.need.begin()));
   ASSERT_TRUE(std::equal(model.bucketStart, model.bucketStart + kBucketCount, real.start.begin()));
-  const int loose = real.start[kLooseNeed];
+  const int loose = real.start[looseNeed];
   ASSERT_TRUE(std::equal(model.rankOrder, model.rankOrder + loose, real.order.begin()));
-  for (int k = kLooseNeed; k < kBucketCount; ++k) {
+  for (int k = looseNeed; k < kBucketCount; ++k) {
     const int end = k + 1 < kBucketCount ? real.start[k + 1] : n;
     ASSERT_EQ(sorted(model.rankOrder + real.start[k], model.rankOrder + end),
               sorted(real.order.data() + real.start[k], real.order.data() + end))
@@ -78,28 +79,45 @@ struct Counts {
   int stones = 0, looseMoves = 0, crossings = 0;
 };
 
-void countMoves(const SideState& mover, const SideState& other, int slot, int limit, Counts& counts) {
+void countMoves(const SideState& mover, const SideState& other, int slot, int limit, int moverLoose, int otherLoose,
+                Counts& counts) {
   for (int i = 0; i < mover.cellWindowCount[slot]; ++i) {
     const int k = mover.need[mover.cellWindows[slot][i]];
-    counts.looseMoves += k > kLooseNeed && k < limit;
-    counts.crossings += k == kLooseNeed && k < limit;
+    counts.looseMoves += k > moverLoose && k < limit;
+    counts.crossings += k == moverLoose && k < limit;
   }
   for (int j = 0; j < other.cellWindowCount[slot]; ++j) {
     const int k = other.need[other.cellWindows[slot][j]];
-    counts.crossings += k < kLooseNeed && limit > kLooseNeed;
+    counts.crossings += k < otherLoose && limit > otherLoose;
   }
 }
 
+// One side attacks, the other defends, as in one forced-win search; both
+// move, in random order.
 void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& counts) {
   testing::loadRandomPosition(rng, width, height);
   if (rng() % 2 == 0 && freeSlotCount > 1) testing::cutSlotSpace(rng, 3);
-  Shadow realX(sideX), realO(sideO);
+  const bool engineAttacks = rng() % 2 == 0;
+  SideState& attacker = engineAttacks ? sideX : sideO;
+  SideState& defender = engineAttacks ? sideO : sideX;
+  Shadow realAttacker(attacker), realDefender(defender);
   struct Trial {
-    bool engine;
+    bool attacking;
     ThreatStoneRecord record;
     UndoRecord realRecord;
   };
   std::vector<Trial> stack;
+  const auto undoTop = [&] {
+    const Trial& t = stack.back();
+    if (t.attacking) {
+      undoAttackerStone(attacker, defender, t.record);
+      undoStone(realAttacker.side, realDefender.side, t.realRecord);
+    } else {
+      undoDefenderStone(defender, attacker, t.record);
+      undoStone(realDefender.side, realAttacker.side, t.realRecord);
+    }
+    stack.pop_back();
+  };
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
   for (int step = 0; step < 80; ++step) {
     const bool place = stack.empty() || (stack.size() < 24 && rng() % 3 != 0);
@@ -110,35 +128,31 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
       // checks that nothing rests on 6 being the top.
       const int limit = rng() % 8 ? std::uniform_int_distribution<int>(3, 6)(rng) : 40;
       Trial t{rng() % 2 == 0, {}, {}};
-      SideState& mover = t.engine ? sideX : sideO;
-      SideState& other = t.engine ? sideO : sideX;
-      countMoves(mover, other, slot, limit, counts);
-      placeThreatStone(mover, other, slot, limit, t.record);
-      placeStone(t.engine ? realX.side : realO.side, t.engine ? realO.side : realX.side, slot, limit, t.realRecord);
+      if (t.attacking) {
+        countMoves(attacker, defender, slot, limit, kAttackerLooseNeed, kDefenderLooseNeed, counts);
+        placeAttackerStone(attacker, defender, slot, limit, t.record);
+        placeStone(realAttacker.side, realDefender.side, slot, limit, t.realRecord);
+      } else {
+        countMoves(defender, attacker, slot, limit, kDefenderLooseNeed, kAttackerLooseNeed, counts);
+        placeDefenderStone(defender, attacker, slot, limit, t.record);
+        placeStone(realDefender.side, realAttacker.side, slot, limit, t.realRecord);
+      }
       taken[slot] = true;
       stack.push_back(t);
       ++counts.stones;
     } else {
-      const Trial& t = stack.back();
-      undoThreatStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
-      undoStone(t.engine ? realX.side : realO.side, t.engine ? realO.side : realX.side, t.realRecord);
-      taken[t.record.slot] = false;
-      stack.pop_back();
+      taken[stack.back().record.slot] = false;
+      undoTop();
     }
-    expectSameForTheThreatSearch(sideX, realX);
-    expectSameForTheThreatSearch(sideO, realO);
+    expectSameForTheThreatSearch(attacker, realAttacker, kAttackerLooseNeed);
+    expectSameForTheThreatSearch(defender, realDefender, kDefenderLooseNeed);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  while (!stack.empty()) {
-    const Trial& t = stack.back();
-    undoThreatStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
-    undoStone(t.engine ? realX.side : realO.side, t.engine ? realO.side : realX.side, t.realRecord);
-    stack.pop_back();
-  }
-  settleLooseWindows(sideX);
-  settleLooseWindows(sideO);
-  expectSettledLike(sideX, realX);
-  expectSettledLike(sideO, realO);
+  while (!stack.empty()) undoTop();
+  settleLooseWindows(attacker, kAttackerLooseNeed);
+  settleLooseWindows(defender, kDefenderLooseNeed);
+  expectSettledLike(attacker, realAttacker, kAttackerLooseNeed);
+  expectSettledLike(defender, realDefender, kDefenderLooseNeed);
 }
 
 TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {

@@ -6,6 +6,7 @@
 #include "search/kernel/threat_stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/kernel/window_sets.h"
+#include "search/threats/quiet_attack.h"
 #include "search/threats/threat_search.h"
 
 namespace morvel {
@@ -63,22 +64,31 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   const int limit = std::min(horizon - ply + 2, 6);
   for (int i = 0; i < count; ++i) {
     const int s = moves[i];
-    ThreatStoneRecord record;
-    placeAttackerStone(attacker, defender, s, limit, record);
-    if (ply < horizon - 2) {
-      if (threatened) {
-        copySet(childFocus, focus);
-      } else {
-        clearSet(childFocus);
+    int v;
+    if (!threatened && !stoneMakesThreat(attacker, s)) {
+      // All the defence node would do is count itself and find nothing to
+      // answer; most moves of a quiet attacker end so.
+      ++searchNodeCount;
+      v = -kNoThreat;
+      reorderAsAStoneWould(defender, s);
+    } else {
+      ThreatStoneRecord record;
+      placeAttackerStone(attacker, defender, s, limit, record);
+      if (ply < horizon - 2) {
+        if (threatened) {
+          copySet(childFocus, focus);
+        } else {
+          clearSet(childFocus);
+        }
+        addWindowsThrough(attacker, s, childFocus);
       }
-      addWindowsThrough(attacker, s, childFocus);
+      clearSet(earlierFourCells);
+      v = -threatDefenceNode(defender, attacker, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, childFocus,
+                             earlierFourCells);
+      undoAttackerStone(attacker, defender, record);
     }
-    clearSet(earlierFourCells);
-    const int v = -threatDefenceNode(defender, attacker, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit,
-                                     childFocus, earlierFourCells);
     best = std::max(best, v);
     alpha = std::max(alpha, best);
-    undoAttackerStone(attacker, defender, record);
     if (i + 1 < count && alpha < beta) {
       if (budgetSpent(nodeCount, nodeLimit)) return 0;
       continue;

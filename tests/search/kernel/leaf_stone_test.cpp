@@ -15,33 +15,14 @@
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/node_counter.h"
 #include "support/random_position.h"
+#include "support/side_copy.h"
 
 namespace morvel {
 namespace {
 
-struct SideCopy {
-  std::vector<int> need, order, pos, start;
-  std::vector<SetWord> words;
-};
-
-SideCopy copyOf(const SideState& side) {
-  const auto n = static_cast<std::size_t>(side.windowCount);
-  SideCopy c;
-  c.need.assign(side.need, side.need + n);
-  c.order.assign(side.rankOrder, side.rankOrder + n);
-  c.pos.assign(side.rankPos, side.rankPos + n);
-  c.start.assign(side.bucketStart, side.bucketStart + kBucketCount);
-  c.words.assign(side.windowWords, side.windowWords + n * static_cast<std::size_t>(side.windowStride));
-  return c;
-}
-
-void restore(SideState& side, const SideCopy& c) {
-  std::copy(c.need.begin(), c.need.end(), side.need);
-  std::copy(c.order.begin(), c.order.end(), side.rankOrder);
-  std::copy(c.pos.begin(), c.pos.end(), side.rankPos);
-  std::copy(c.start.begin(), c.start.end(), side.bucketStart);
-  std::copy(c.words.begin(), c.words.end(), side.windowWords);
-}
+using testing::copyOf;
+using testing::restore;
+using testing::SideCopy;
 
 // What a quiet leaf reads of one side: the boundaries of the low buckets,
 // their windows in order and the sets of those windows.
@@ -66,19 +47,7 @@ LowView lowViewOf(const SideState& side) {
 // After the undo: everything equal but the order inside the high buckets,
 // which must still hold the same windows, with rankPos the inverse order.
 void expectSameModulo(const SideCopy& leaf, const SideCopy& real) {
-  ASSERT_EQ(leaf.need, real.need);
-  ASSERT_EQ(leaf.start, real.start);
-  ASSERT_EQ(leaf.words, real.words);
-  const int low = real.start[3];
-  ASSERT_TRUE(std::equal(leaf.order.begin(), leaf.order.begin() + low, real.order.begin()));
-  for (int k = 3; k < 7; ++k) {
-    std::vector<int> a(leaf.order.begin() + real.start[k], leaf.order.begin() + real.start[k + 1]);
-    std::vector<int> b(real.order.begin() + real.start[k], real.order.begin() + real.start[k + 1]);
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    ASSERT_EQ(a, b) << "bucket " << k;
-  }
-  for (std::size_t p = 0; p < leaf.order.size(); ++p) ASSERT_EQ(leaf.pos[leaf.order[p]], static_cast<int>(p));
+  ASSERT_EQ(testing::differenceOutsideOrderFrom(leaf, real, 3), "");
 }
 
 struct Counts {

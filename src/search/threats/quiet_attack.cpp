@@ -1,0 +1,53 @@
+#include "search/threats/quiet_attack.h"
+
+#include "search/kernel/threat_stone.h"
+#include "search/kernel/window_sets.h"
+
+namespace morvel {
+
+// The new need-2 windows are the attacker's need-3 windows through s:
+// with s counted, such a window and another need-2 window that form a
+// double four span four cells.
+bool stoneMakesThreat(const SideState& attacker, int s) {
+  const int* list = attacker.cellWindows[s];
+  const int count = attacker.cellWindowCount[s];
+  for (int i = 0; i < count; ++i) {
+    if (attacker.need[list[i]] <= 2) return true;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (attacker.need[list[i]] != 3) continue;
+    const CellSet& a = attacker.windows[list[i]];
+    for (int p = attacker.bucketStart[2]; p < attacker.bucketStart[3]; ++p) {
+      if (unionCount(a, attacker.windows[attacker.rankOrder[p]]) == 4) return true;
+    }
+    for (int j = i + 1; j < count; ++j) {
+      if (attacker.need[list[j]] == 3 && unionCount(a, attacker.windows[list[j]]) == 4) return true;
+    }
+  }
+  return false;
+}
+
+// Of the stone's moves, the attacker's need-3 windows enter the need-2
+// bucket at its end and leave it from there, which changes the order only
+// inside the need-3 bucket. Only the defender's windows of need 2 and less,
+// raised out of their buckets and brought back, reorder buckets that are
+// read in order.
+void reorderAsAStoneWould(SideState& defender, int s) {
+  const rank_detail::Ranking rank = rank_detail::rankingOf(defender);
+  const int* list = defender.cellWindows[s];
+  const int count = defender.cellWindowCount[s];
+  int moved[kMaxWindowsPerCell];
+  int steps[kMaxWindowsPerCell];
+  int n = 0;
+  for (int j = 0; j < count; ++j) {
+    const int w = list[j];
+    const int k = defender.need[w];
+    if (k >= kDefenderLooseNeed) continue;
+    rank_detail::raiseToLimit(rank, w, kDefenderLooseNeed - k, kDefenderLooseNeed);
+    moved[n] = w;
+    steps[n++] = kDefenderLooseNeed - k;
+  }
+  for (int i = 0; i < n; ++i) rank_detail::restoreRaised(rank, moved[i], steps[i]);
+}
+
+}  // namespace morvel

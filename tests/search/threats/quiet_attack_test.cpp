@@ -1,0 +1,132 @@
+// An attack move answered without its stone must be exactly a move whose
+// defence node would report no threat, and must leave the model as the
+// stone and its undo would: every need, set and bucket start, and the order
+// of every bucket that is read in order. Checked on random positions where
+// neither side has a four or a double-four point, inside a forced-win search
+// (some threat stones already standing).
+#include "search/threats/quiet_attack.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "search/kernel/mate_check.h"
+#include "search/kernel/threat_stone.h"
+#include "search/kernel/window_sets.h"
+#include "search/threats/threat_search.h"
+#include "support/random_position.h"
+#include "support/side_copy.h"
+
+namespace morvel {
+namespace {
+
+using testing::copyOf;
+using testing::restore;
+using testing::SideCopy;
+
+struct Counts {
+  int quietPositions = 0, threats = 0, quiet = 0, reordered = 0;
+};
+
+// The defence node's own test after the stone: nothing to answer.
+bool defenceFindsNoThreat(SideState& attacker, SideState& defender, int ply) {
+  return mateCheck(defender, attacker, ply) == 0 && mateCheck(attacker, defender, ply) <= 0;
+}
+
+bool defenderCanReorder(const SideState& defender, int slot) {
+  for (int j = 0; j < defender.cellWindowCount[slot]; ++j) {
+    if (defender.need[defender.cellWindows[slot][j]] < kDefenderLooseNeed) return true;
+  }
+  return false;
+}
+
+void checkEveryMove(SideState& attacker, SideState& defender, std::mt19937& rng, Counts& counts) {
+  CellSet& cells = plySets[2];
+  clearSet(cells);
+  addWindowsUpTo(attacker, 3, cells);
+  int moves[kMaxSetMembers];
+  const int n = listMembers(moves, cells);
+  for (int i = 0; i < n; ++i) {
+    const int s = moves[i];
+    const SideCopy a0 = copyOf(attacker), d0 = copyOf(defender);
+    const bool threat = stoneMakesThreat(attacker, s);
+    ThreatStoneRecord record;
+    placeAttackerStone(attacker, defender, s, std::uniform_int_distribution<int>(4, 6)(rng), record);
+    ASSERT_EQ(threat, !defenceFindsNoThreat(attacker, defender, 3)) << "move " << s;
+    undoAttackerStone(attacker, defender, record);
+    if (threat) {
+      ++counts.threats;
+      continue;
+    }
+    ++counts.quiet;
+    counts.reordered += defenderCanReorder(defender, s);
+    const SideCopy aStone = copyOf(attacker), dStone = copyOf(defender);
+    restore(attacker, a0);
+    restore(defender, d0);
+    reorderAsAStoneWould(defender, s);
+    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(attacker), aStone, 3, kAttackerLooseNeed), "") << "attacker, move " << s;
+    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(defender), dStone, 3, kDefenderLooseNeed), "") << "defender, move " << s;
+    // Go on from the stone's state, as the search would have.
+    restore(attacker, aStone);
+    restore(defender, dStone);
+  }
+}
+
+void runPosition(std::mt19937& rng, int width, int height, Counts& counts) {
+  testing::loadRandomPosition(rng, width, height);
+  const bool engineAttacks = rng() % 2 == 0;
+  SideState& attacker = engineAttacks ? sideX : sideO;
+  SideState& defender = engineAttacks ? sideO : sideX;
+  // A few stones of the search already on the board.
+  std::vector<ThreatStoneRecord> records(4);
+  std::vector<bool> attacking(4);
+  int placed = 0;
+  for (; placed < 4; ++placed) {
+    const int s = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+    bool free = true;
+    for (int j = 0; j < placed; ++j) free &= records[j].slot != s;
+    if (!free) break;
+    attacking[placed] = rng() % 2 == 0;
+    if (attacking[placed]) {
+      placeAttackerStone(attacker, defender, s, 6, records[placed]);
+    } else {
+      placeDefenderStone(defender, attacker, s, 6, records[placed]);
+    }
+  }
+  // The position of an attack node whose moves may be quiet.
+  if (mateCheck(attacker, defender, 1) == 0 && mateCheck(defender, attacker, 1) <= 0) {
+    ++counts.quietPositions;
+    checkEveryMove(attacker, defender, rng, counts);
+  }
+  for (int j = placed - 1; j >= 0; --j) {
+    if (attacking[j]) {
+      undoAttackerStone(attacker, defender, records[j]);
+    } else {
+      undoDefenderStone(defender, attacker, records[j]);
+    }
+  }
+}
+
+TEST(QuietAttack, MovesAnsweredWithoutAStoneLeaveWhatTheStoneWould) {
+  std::mt19937 rng(20261214);
+  Counts counts;
+  const int sizes[][2] = {{7, 7}, {9, 12}, {15, 15}, {20, 20}};
+  for (int position = 0; position < 4000; ++position) {
+    const auto* size = sizes[position % 4];
+    runPosition(rng, size[0], size[1], counts);
+    if (::testing::Test::HasFatalFailure()) {
+      ADD_FAILURE() << "position " << position;
+      break;
+    }
+  }
+  releaseBoard();
+  // Both answers, and quiet moves that reorder the defender, must occur.
+  EXPECT_GT(counts.quietPositions, 100);
+  EXPECT_GT(counts.threats, 1000);
+  EXPECT_GT(counts.quiet, 1000);
+  EXPECT_GT(counts.reordered, 100);
+}
+
+}  // namespace
+}  // namespace morvel

@@ -24,12 +24,8 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
   return false;
 }
 
-}  // namespace
-
-int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
-  otherThreats = OtherThreats::Unknown;
-  const int r = mateCheck(mover, other, ply);
-  if (r != 0) return r;
+// The check once the mate check has come out 0.
+int parryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
   CellSet& common = poolSets[0];
   CellSet& keyCells = poolSets[1];
   const ThreatSummary threats = collectThreats(other, common, keyCells);
@@ -40,6 +36,20 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
   otherThreats = OtherThreats::NotAllMet;
   if (hasUsefulCounterFour(mover, threats, keyCells)) return 0;
   return ply - 7996;
+}
+
+}  // namespace
+
+int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+  otherThreats = OtherThreats::Unknown;
+  const int r = mateCheck(mover, other, ply);
+  if (r != 0) return r;
+  return parryPastMate(mover, other, ply, otherThreats);
+}
+
+int parryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
+  OtherThreats unused;
+  return parryPastMate(mover, other, ply, unused);
 }
 
 int parryCheck(const SideState& mover, const SideState& other, int ply) {

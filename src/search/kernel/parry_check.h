@@ -17,4 +17,8 @@ enum class OtherThreats { Unknown, AllMet, NotAllMet };
 // of the same position need not fold them again.
 int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats);
 
+// The rest of the parry check, for a caller whose mate check of the same
+// position has just come out 0.
+int parryCheckPastMate(const SideState& mover, const SideState& other, int ply);
+
 }  // namespace morvel

@@ -118,7 +118,8 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   if (r != 0) return r;
   if (mateCheck(attacker, defender, ply) <= 0) return kNoThreat;
   ++*nodeCount;
-  if (ply >= horizon - 1) return parryCheck(defender, attacker, ply);
+  // The defender's mate check above came out 0.
+  if (ply >= horizon - 1) return parryCheckPastMate(defender, attacker, ply);
 
   int best = -kInfinity;
   CellSet& fourCells = poolSets[kFourCellsPool + ply];

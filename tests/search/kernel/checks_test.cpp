@@ -84,6 +84,9 @@ TEST_F(ChecksTest, ParryCheck) {
   for (const auto& c : cases) {
     testing::loadPosition(15, 15, c.rows);
     EXPECT_EQ(parryCheck(sideX, sideO, c.ply), c.expected) << c.name;
+    if (mateCheck(sideX, sideO, c.ply) == 0) {
+      EXPECT_EQ(parryCheckPastMate(sideX, sideO, c.ply), c.expected) << c.name;
+    }
     // At a quiet position what the check learnt of the opponent's threats
     // spares the evaluation its folds and must give the same term.
     OtherThreats folded;

@@ -11,17 +11,22 @@ namespace morvel {
 bool stoneMakesThreat(const SideState& attacker, int s) {
   const int* list = attacker.cellWindows[s];
   const int count = attacker.cellWindowCount[s];
+  int fresh[kMaxWindowsPerCell];
+  int n = 0;
   for (int i = 0; i < count; ++i) {
-    if (attacker.need[list[i]] <= 2) return true;
+    const int w = list[i];
+    const int k = attacker.need[w];
+    if (k <= 2) return true;
+    fresh[n] = w;
+    n += k == 3;
   }
-  for (int i = 0; i < count; ++i) {
-    if (attacker.need[list[i]] != 3) continue;
-    const CellSet& a = attacker.windows[list[i]];
+  for (int i = 0; i < n; ++i) {
+    const CellSet& a = attacker.windows[fresh[i]];
     for (int p = attacker.bucketStart[2]; p < attacker.bucketStart[3]; ++p) {
       if (unionCount(a, attacker.windows[attacker.rankOrder[p]]) == 4) return true;
     }
-    for (int j = i + 1; j < count; ++j) {
-      if (attacker.need[list[j]] == 3 && unionCount(a, attacker.windows[list[j]]) == 4) return true;
+    for (int j = i + 1; j < n; ++j) {
+      if (unionCount(a, attacker.windows[fresh[j]]) == 4) return true;
     }
   }
   return false;

@@ -63,4 +63,28 @@ inline std::string differenceOutsideOrderFrom(const SideCopy& a, const SideCopy&
   return {};
 }
 
+// A second ranking of one side that moves on its own: the model's window
+// lists, its own needs, order, starts and set words.
+struct ShadowSide {
+  std::vector<int> need, order, pos, start;
+  std::vector<SetWord> words;
+  SideState side;
+
+  explicit ShadowSide(const SideState& model) : side(model) {
+    const SideCopy c = copyOf(model);
+    need = c.need;
+    order = c.order;
+    pos = c.pos;
+    start = c.start;
+    words = c.words;
+    side.need = need.data();
+    side.rankOrder = order.data();
+    side.rankPos = pos.data();
+    side.bucketStart = start.data();
+    side.windowWords = words.data();
+  }
+  ShadowSide(const ShadowSide&) = delete;  // side points into this object
+  ShadowSide& operator=(const ShadowSide&) = delete;
+};
+
 }  // namespace morvel::testing

@@ -4,7 +4,9 @@
 // limit; the windows stay sorted by need in rankOrder, so that every search
 // finds the windows of one need as one stretch of positions. The exact swap
 // steps decide which window of a bucket a search meets first after an undo,
-// so they are part of the search's behaviour.
+// so they are part of the search's behaviour; but no search reads the order
+// inside the buckets of need 3 and more, only which windows they hold, so a
+// stone that moved windows only there may be taken back in another order.
 #include "model/board.h"
 
 namespace morvel {
@@ -13,6 +15,7 @@ struct UndoRecord {
   int raised[kMaxWindowsPerCell];  // per window of the other side's list: amount raised (<= 0: untouched)
   int slot;
   int limit;
+  bool reachedLowBuckets;  // some window entered or left the buckets of need 2 and less
 };
 
 namespace rank_detail {
@@ -121,9 +124,12 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const int stride = mover.windowStride;
   const SetWord kept = ~memberBit(slot);
+  bool low = false;
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
-    if (moverRank.need[w] >= limit) continue;
+    const int k = moverRank.need[w];
+    if (k >= limit) continue;
+    low |= k <= 3;
     rank_detail::lowerByOne(moverRank, w);
     slotWords[w * stride] &= kept;
   }
@@ -132,12 +138,16 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   const int otherCount = other.cellWindowCount[slot];
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
-    const int d = limit - otherRank.need[w];
+    const int k = otherRank.need[w];
+    const int d = limit - k;
     record.raised[j] = d;
-    if (d > 0) rank_detail::raiseToLimit(otherRank, w, d, limit);
+    if (d <= 0) continue;
+    low |= k <= 2;
+    rank_detail::raiseToLimit(otherRank, w, d, limit);
   }
   record.slot = slot;
   record.limit = limit;
+  record.reachedLowBuckets = low;
 }
 
 // Takes back the placement that filled record; bundles in the same order as
@@ -151,16 +161,31 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const int stride = mover.windowStride;
   const SetWord bit = memberBit(slot);
-  for (int i = 0; i < moverCount; ++i) {
+  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
+  const int* otherList = other.cellWindows[slot];
+  const int otherCount = other.cellWindowCount[slot];
+  if (record.reachedLowBuckets) {
+    for (int i = 0; i < moverCount; ++i) {
+      const int w = moverList[i];
+      if (moverRank.need[w] >= limit) continue;
+      rank_detail::restoreLowered(moverRank, w);
+      slotWords[w * stride] |= bit;
+    }
+    for (int j = 0; j < otherCount; ++j) {
+      if (record.raised[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raised[j]);
+    }
+    return;
+  }
+  // Only the buckets of need 3 and more changed, whose order no search
+  // reads: taken back last first, each window stands at the edge it crossed
+  // and goes back without a swap.
+  for (int i = moverCount - 1; i >= 0; --i) {
     const int w = moverList[i];
     if (moverRank.need[w] >= limit) continue;
     rank_detail::restoreLowered(moverRank, w);
     slotWords[w * stride] |= bit;
   }
-  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
-  const int* otherList = other.cellWindows[slot];
-  const int otherCount = other.cellWindowCount[slot];
-  for (int j = 0; j < otherCount; ++j) {
+  for (int j = otherCount - 1; j >= 0; --j) {
     if (record.raised[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raised[j]);
   }
 }

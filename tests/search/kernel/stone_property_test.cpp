@@ -9,6 +9,7 @@
 #include "search/kernel/stone.h"
 #include "support/position.h"
 #include "support/random_position.h"
+#include "support/side_copy.h"
 #include "support/stone_reference.h"
 
 namespace morvel {
@@ -82,6 +83,75 @@ TEST(StoneProperty, NestedStonesMatchTheReference) {
     }
   }
   releaseBoard();
+}
+
+// Takes a stone back window by window in the order of the cell's lists, the
+// plain way; the ranking's low buckets must end in the order this leaves.
+void undoInListOrder(SideState& mover, SideState& other, const UndoRecord& record) {
+  const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
+  for (int i = 0; i < mover.cellWindowCount[record.slot]; ++i) {
+    const int w = mover.cellWindows[record.slot][i];
+    if (mover.need[w] >= record.limit) continue;
+    rank_detail::restoreLowered(moverRank, w);
+    mover.windowWords[w * mover.windowStride + memberWord(record.slot)] |= memberBit(record.slot);
+  }
+  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
+  for (int j = 0; j < other.cellWindowCount[record.slot]; ++j) {
+    const int d = record.raised[j];
+    if (d > 0) rank_detail::restoreRaised(otherRank, other.cellWindows[record.slot][j], d);
+  }
+}
+
+void runAgainstListOrder(std::mt19937& rng, int width, int height, int& quickUndos) {
+  testing::loadRandomPosition(rng, width, height);
+  testing::ShadowSide plainX(sideX), plainO(sideO);
+  struct PairedTrial {
+    bool engine;
+    UndoRecord record, plainRecord;
+  };
+  std::vector<PairedTrial> stack;
+  std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  for (int step = 0; step < 60; ++step) {
+    if (stack.empty() || (stack.size() < 20 && rng() % 3 != 0)) {
+      const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+      if (taken[slot]) continue;
+      const int limit = rng() % 4 ? 6 : std::uniform_int_distribution<int>(3, 6)(rng);
+      PairedTrial t{rng() % 2 == 0, {}, {}};
+      placeStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, slot, limit, t.record);
+      placeStone(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, slot, limit, t.plainRecord);
+      taken[slot] = true;
+      stack.push_back(t);
+    } else {
+      const PairedTrial& t = stack.back();
+      quickUndos += !t.record.reachedLowBuckets;
+      undoStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
+      undoInListOrder(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, t.plainRecord);
+      taken[t.record.slot] = false;
+      stack.pop_back();
+    }
+    ASSERT_EQ(testing::differenceOutsideOrderFrom(testing::copyOf(sideX), testing::copyOf(plainX.side), 3), "")
+        << "side X after step " << step;
+    ASSERT_EQ(testing::differenceOutsideOrderFrom(testing::copyOf(sideO), testing::copyOf(plainO.side), 3), "")
+        << "side O after step " << step;
+  }
+}
+
+// Undos may take the buckets of need 3 and more back in another order,
+// which no search reads; everything else must be what the plain undo leaves.
+TEST(StoneProperty, UndoLeavesTheLowBucketsAsThePlainUndo) {
+  std::mt19937 rng(20261215);
+  int quickUndos = 0;
+  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {20, 20}};
+  for (int sequence = 0; sequence < 600; ++sequence) {
+    const auto* size = sizes[sequence % 4];
+    runAgainstListOrder(rng, size[0], size[1], quickUndos);
+    if (::testing::Test::HasFatalFailure()) {
+      ADD_FAILURE() << "sequence " << sequence;
+      break;
+    }
+  }
+  releaseBoard();
+  EXPECT_GT(quickUndos, 1000);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The forced-win search's stones must show that search exactly what real
-// stones show it (every need and set, each side's ranking below its loose
-// need in order, and the start of the loose need), and once settled leave a
-// whole ranking with the same needs, starts and low order as real stones.
+// stones show it (every need and set, each side's buckets below its loose
+// need, the order of needs 0 to 2), and once settled leave a whole ranking
+// with the same needs, starts and low order as real stones.
 // Checked by running both side by side, nested as in a search, on a shadow
 // copy of the model.
 #include "search/kernel/threat_stone.h"
@@ -13,66 +13,32 @@
 #include <vector>
 
 #include "support/random_position.h"
+#include "support/side_copy.h"
 
 namespace morvel {
 namespace {
 
-// A second ranking of one side, moved by real stones: the same window
-// lists, its own needs, order, starts and set words.
-struct Shadow {
-  std::vector<int> need, order, pos, start;
-  std::vector<SetWord> words;
-  SideState side;
+using testing::copyOf;
 
-  explicit Shadow(const SideState& model) : side(model) {
-    const auto n = static_cast<std::size_t>(model.windowCount);
-    need.assign(model.need, model.need + n);
-    order.assign(model.rankOrder, model.rankOrder + n);
-    pos.assign(model.rankPos, model.rankPos + n);
-    start.assign(model.bucketStart, model.bucketStart + kBucketCount);
-    words.assign(model.windowWords, model.windowWords + n * static_cast<std::size_t>(model.windowStride));
-    side.need = need.data();
-    side.rankOrder = order.data();
-    side.rankPos = pos.data();
-    side.bucketStart = start.data();
-    side.windowWords = words.data();
-  }
-};
+using Shadow = testing::ShadowSide;
 
-std::vector<int> sorted(const int* begin, const int* end) {
-  std::vector<int> v(begin, end);
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
-// While stones stand: what the forced-win search may read is equal, the
-// loose stretch holds the same windows, and rankPos stays the inverse.
+// While stones stand: what the forced-win search may read is equal (the
+// order of needs 0 to 2, every need, set and bucket start up to the loose
+// need), buckets between hold the same windows, the loose stretch holds the
+// same windows, and rankPos stays the inverse. The stones never touch the
+// starts above the loose need; those are the real stones' business.
 void expectSameForTheThreatSearch(const SideState& model, const Shadow& real, int looseNeed) {
-  const int n = model.windowCount;
-  ASSERT_TRUE(std::equal(model.need, model.need + n, real.need.begin()));
-  ASSERT_TRUE(std::equal(model.windowWords, model.windowWords + real.words.size(), real.words.begin()));
-  ASSERT_TRUE(std::equal(model.bucketStart, model.bucketStart + looseNeed + 1, real.start.begin()));
-  const int loose = real.start[looseNeed];
-  ASSERT_TRUE(std::equal(model.rankOrder, model.rankOrder + loose, real.order.begin()));
-  ASSERT_EQ(sorted(model.rankOrder + loose, model.rankOrder + n), sorted(real.order.data() + loose, real.order.data() + n));
-  for (int p = 0; p < n; ++p) ASSERT_EQ(model.rankPos[model.rankOrder[p]], p);
+  testing::SideCopy m = copyOf(model);
+  const testing::SideCopy r = copyOf(real.side);
+  ASSERT_TRUE(std::equal(m.start.begin(), m.start.begin() + looseNeed + 1, r.start.begin()));
+  std::copy(r.start.begin() + looseNeed + 1, r.start.end(), m.start.begin() + looseNeed + 1);
+  ASSERT_EQ(testing::differenceOutsideOrderFrom(m, r, 3, looseNeed), "");
 }
 
 // Once settled: a whole ranking, equal to the real one but for the order
-// inside the buckets from the loose need up.
-void expectSettledLike(const SideState& model, const Shadow& real, int looseNeed) {
-  const int n = model.windowCount;
-  ASSERT_TRUE(std::equal(model.need, model.need + n, real.need.begin()));
-  ASSERT_TRUE(std::equal(model.bucketStart, model.bucketStart + kBucketCount, real.start.begin()));
-  const int loose = real.start[looseNeed];
-  ASSERT_TRUE(std::equal(model.rankOrder, model.rankOrder + loose, real.order.begin()));
-  for (int k = looseNeed; k < kBucketCount; ++k) {
-    const int end = k + 1 < kBucketCount ? real.start[k + 1] : n;
-    ASSERT_EQ(sorted(model.rankOrder + real.start[k], model.rankOrder + end),
-              sorted(real.order.data() + real.start[k], real.order.data() + end))
-        << "bucket " << k;
-  }
-  for (int p = 0; p < n; ++p) ASSERT_EQ(model.rankPos[model.rankOrder[p]], p);
+// inside the buckets of need 3 and more.
+void expectSettledLike(const SideState& model, const Shadow& real) {
+  ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(model), copyOf(real.side), 3), "");
 }
 
 struct Counts {
@@ -151,8 +117,8 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
   while (!stack.empty()) undoTop();
   settleLooseWindows(attacker, kAttackerLooseNeed);
   settleLooseWindows(defender, kDefenderLooseNeed);
-  expectSettledLike(attacker, realAttacker, kAttackerLooseNeed);
-  expectSettledLike(defender, realDefender, kDefenderLooseNeed);
+  expectSettledLike(attacker, realAttacker);
+  expectSettledLike(defender, realDefender);
 }
 
 TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {

@@ -112,6 +112,62 @@ inline void restoreRaised(const Ranking& r, int w, int d) {
   r.need[w] -= d;
 }
 
+// One bucket start held in a register across the moves of one stone that
+// all cross the same edge; written back when another edge comes up.
+class HeldStart {
+ public:
+  explicit HeldStart(const Ranking& r) : r_(r) {}
+
+  // restoreLowered for w of need k.
+  void restoreLowered(int w, int k) {
+    hold(k + 1);
+    const int p = r_.pos[w];
+    const int l = value_ - 1;
+    if (p != l) {
+      const int last = r_.order[l];
+      r_.order[p] = last;
+      r_.pos[last] = p;
+      r_.order[l] = w;
+      r_.pos[w] = l;
+    }
+    value_ = l;
+    r_.need[w] = k + 1;
+  }
+
+  // lowerByOne for w of need k.
+  void lowerByOne(int w, int k) {
+    hold(k);
+    const int p = r_.pos[w];
+    const int f = value_;
+    if (p != f) {
+      const int first = r_.order[f];
+      r_.order[p] = first;
+      r_.pos[first] = p;
+      r_.order[f] = w;
+      r_.pos[w] = f;
+    }
+    value_ = f + 1;
+    r_.need[w] = k - 1;
+  }
+
+  void release() {
+    if (index_ >= 0) r_.start[index_] = value_;
+    index_ = -1;
+  }
+
+ private:
+  void hold(int index) {
+    if (index == index_) return;
+    release();
+    index_ = index;
+    value_ = r_.start[index];
+  }
+
+  const Ranking& r_;
+  int index_ = -1;
+  int value_ = 0;
+};
+
 }  // namespace rank_detail
 
 // Puts a stone of mover's side on slot; windows whose need reached limit are
@@ -178,16 +234,28 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   }
   // Only the buckets of need 3 and more changed, whose order no search
   // reads: taken back last first, each window stands at the edge it crossed
-  // and goes back without a swap.
+  // and goes back without a swap. Most of them cross one and the same
+  // bucket edge, kept in a register meanwhile.
+  rank_detail::HeldStart held(moverRank);
   for (int i = moverCount - 1; i >= 0; --i) {
     const int w = moverList[i];
-    if (moverRank.need[w] >= limit) continue;
-    rank_detail::restoreLowered(moverRank, w);
+    const int k = moverRank.need[w];
+    if (k >= limit) continue;
+    held.restoreLowered(w, k);
     slotWords[w * stride] |= bit;
   }
+  held.release();
+  rank_detail::HeldStart heldOther(otherRank);
   for (int j = otherCount - 1; j >= 0; --j) {
-    if (record.raised[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raised[j]);
+    const int d = record.raised[j];
+    if (d == 1) {
+      heldOther.lowerByOne(otherList[j], limit);
+    } else if (d > 1) {
+      heldOther.release();
+      rank_detail::restoreRaised(otherRank, otherList[j], d);
+    }
   }
+  heldOther.release();
 }
 
 }  // namespace morvel

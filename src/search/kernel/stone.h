@@ -181,14 +181,16 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   const int stride = mover.windowStride;
   const SetWord kept = ~memberBit(slot);
   bool low = false;
+  rank_detail::HeldStart held(moverRank);
   for (int i = 0; i < moverCount; ++i) {
     const int w = moverList[i];
     const int k = moverRank.need[w];
     if (k >= limit) continue;
     low |= k <= 3;
-    rank_detail::lowerByOne(moverRank, w);
+    held.lowerByOne(w, k);
     slotWords[w * stride] &= kept;
   }
+  held.release();
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];

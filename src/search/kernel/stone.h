@@ -33,19 +33,23 @@ inline Ranking rankingOf(SideState& side) {
   return {side.need, side.rankOrder, side.rankPos, side.bucketStart};
 }
 
+// Window w goes from position from to position to, and the window at to
+// takes its place.
+inline void exchange(const Ranking& r, int w, int from, int to) {
+  const int displaced = r.order[to];
+  r.order[from] = displaced;
+  r.pos[displaced] = from;
+  r.order[to] = w;
+  r.pos[w] = to;
+}
+
 // A window that already stands at the edge of its bucket where it is to
 // cross needs no swap, and its own order and position stay as they are.
 inline void lowerByOne(const Ranking& r, int w) {
   const int k = r.need[w];
   const int p = r.pos[w];
   const int f = r.start[k];
-  if (p != f) {
-    const int first = r.order[f];
-    r.order[p] = first;
-    r.pos[first] = p;
-    r.order[f] = w;
-    r.pos[w] = f;
-  }
+  if (p != f) exchange(r, w, p, f);
   r.start[k] = f + 1;
   r.need[w] = k - 1;
 }
@@ -54,13 +58,7 @@ inline void restoreLowered(const Ranking& r, int w) {
   const int k = r.need[w];
   const int p = r.pos[w];
   const int l = r.start[k + 1] - 1;
-  if (p != l) {
-    const int last = r.order[l];
-    r.order[p] = last;
-    r.pos[last] = p;
-    r.order[l] = w;
-    r.pos[w] = l;
-  }
+  if (p != l) exchange(r, w, p, l);
   r.start[k + 1] = l;
   r.need[w] = k + 1;
 }
@@ -123,13 +121,7 @@ class HeldStart {
     hold(k + 1);
     const int p = r_.pos[w];
     const int l = value_ - 1;
-    if (p != l) {
-      const int last = r_.order[l];
-      r_.order[p] = last;
-      r_.pos[last] = p;
-      r_.order[l] = w;
-      r_.pos[w] = l;
-    }
+    if (p != l) exchange(r_, w, p, l);
     value_ = l;
     r_.need[w] = k + 1;
   }
@@ -139,13 +131,7 @@ class HeldStart {
     hold(k);
     const int p = r_.pos[w];
     const int f = value_;
-    if (p != f) {
-      const int first = r_.order[f];
-      r_.order[p] = first;
-      r_.pos[first] = p;
-      r_.order[f] = w;
-      r_.pos[w] = f;
-    }
+    if (p != f) exchange(r_, w, p, f);
     value_ = f + 1;
     r_.need[w] = k - 1;
   }

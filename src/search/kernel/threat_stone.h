@@ -7,10 +7,10 @@
 // attacker, 3 for the defender) are kept as one loose stretch at the end of
 // its ranking: a window that moves inside the stretch only changes its need,
 // and one that crosses the stretch's edge takes exactly the swap steps of
-// placeStone at the stretch's front. Positions below the stretch hold the
-// same windows in the same order as placeStone and undoStone would leave
-// them; most of the windows a stone touches in this search never leave the
-// stretch. settleLooseWindows sorts the stretch by need again once the
+// placeStone at the stretch's front. The windows of need 2 and less stand
+// in the order that placeStone and undoStone would leave them, and the
+// attacker's need-3 bucket holds the same windows; most of the windows a
+// stone touches in this search never leave the stretch. settleLooseWindows sorts the stretch by need again once the
 // search is over, in some order; no search reads the order inside buckets
 // of need 3 and more.
 #include "model/board.h"

@@ -1,7 +1,11 @@
 #pragma once
 // Random positions for the randomized tests of the searches' building blocks.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "model/apply_move.h"
@@ -33,6 +37,23 @@ inline void cutSlotSpace(std::mt19937& rng, unsigned keepOneIn) {
   std::shuffle(kept.begin(), kept.end(), rng);
   if (kept.empty()) kept.push_back(0);
   compactSlots(kept.data(), static_cast<int>(kept.size()));
+}
+
+// Calls run(width, height) count times, the sizes taken in turn, and stops
+// at the first fatal failure, naming the run that failed; releases the model
+// afterwards.
+template <class Run>
+void onBoards(int count, std::initializer_list<std::pair<int, int>> sizes, Run run) {
+  const std::vector<std::pair<int, int>> boards(sizes);
+  for (int i = 0; i < count; ++i) {
+    const auto& [width, height] = boards[static_cast<std::size_t>(i) % boards.size()];
+    run(width, height);
+    if (::testing::Test::HasFatalFailure()) {
+      ADD_FAILURE() << "run " << i << " on " << width << "x" << height;
+      break;
+    }
+  }
+  releaseBoard();
 }
 
 }  // namespace morvel::testing

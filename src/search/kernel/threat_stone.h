@@ -10,9 +10,9 @@
 // placeStone at the stretch's front. The windows of need 2 and less stand
 // in the order that placeStone and undoStone would leave them, and the
 // attacker's need-3 bucket holds the same windows; most of the windows a
-// stone touches in this search never leave the stretch. settleLooseWindows sorts the stretch by need again once the
-// search is over, in some order; no search reads the order inside buckets
-// of need 3 and more.
+// stone touches in this search never leave the stretch. settleLooseWindows
+// sorts the stretch by need again once the search is over, in some order;
+// no search reads the order inside buckets of need 3 and more.
 #include "model/board.h"
 #include "search/kernel/stone.h"
 

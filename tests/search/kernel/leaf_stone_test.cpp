@@ -135,16 +135,8 @@ void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
 TEST(LeafStone, QuietLeavesSeeWhatARealStoneShowsThem) {
   std::mt19937 rng(20261212);
   Counts counts;
-  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}};
-  for (int game = 0; game < 600; ++game) {
-    const auto* size = sizes[game % 5];
-    runGame(rng, size[0], size[1], counts);
-    if (::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << "game " << game;
-      break;
-    }
-  }
-  releaseBoard();
+  testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},
+                    [&](int width, int height) { runGame(rng, width, height, counts); });
   // Both ways out of placeLeafStone, and the windows it moves, must occur.
   EXPECT_GT(counts.leaves, 1000);
   EXPECT_GT(counts.refused, 100);

@@ -73,16 +73,8 @@ void runSequence(std::mt19937& rng, int width, int height) {
 
 TEST(StoneProperty, NestedStonesMatchTheReference) {
   std::mt19937 rng(20261211);
-  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {6, 21}};
-  for (int sequence = 0; sequence < 2000; ++sequence) {
-    const auto* size = sizes[sequence % 4];
-    runSequence(rng, size[0], size[1]);
-    if (::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << "sequence " << sequence;
-      break;
-    }
-  }
-  releaseBoard();
+  testing::onBoards(2000, {{5, 5}, {9, 7}, {15, 15}, {6, 21}},
+                    [&](int width, int height) { runSequence(rng, width, height); });
 }
 
 // Takes a stone back window by window in the order of the cell's lists, the
@@ -141,16 +133,8 @@ void runAgainstListOrder(std::mt19937& rng, int width, int height, int& quickUnd
 TEST(StoneProperty, UndoLeavesTheLowBucketsAsThePlainUndo) {
   std::mt19937 rng(20261215);
   int quickUndos = 0;
-  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {20, 20}};
-  for (int sequence = 0; sequence < 600; ++sequence) {
-    const auto* size = sizes[sequence % 4];
-    runAgainstListOrder(rng, size[0], size[1], quickUndos);
-    if (::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << "sequence " << sequence;
-      break;
-    }
-  }
-  releaseBoard();
+  testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {20, 20}},
+                    [&](int width, int height) { runAgainstListOrder(rng, width, height, quickUndos); });
   EXPECT_GT(quickUndos, 1000);
 }
 

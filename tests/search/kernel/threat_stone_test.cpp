@@ -124,16 +124,8 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
 TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {
   std::mt19937 rng(20261213);
   Counts counts;
-  const int sizes[][2] = {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}};
-  for (int sequence = 0; sequence < 500; ++sequence) {
-    const auto* size = sizes[sequence % 5];
-    runSearchLikeSequence(rng, size[0], size[1], counts);
-    if (::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << "sequence " << sequence;
-      break;
-    }
-  }
-  releaseBoard();
+  testing::onBoards(500, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},
+                    [&](int width, int height) { runSearchLikeSequence(rng, width, height, counts); });
   // Windows that stay loose and windows that cross need 4 must both occur.
   EXPECT_GT(counts.stones, 10000);
   EXPECT_GT(counts.looseMoves, 10000);

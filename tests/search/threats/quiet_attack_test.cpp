@@ -111,16 +111,8 @@ void runPosition(std::mt19937& rng, int width, int height, Counts& counts) {
 TEST(QuietAttack, MovesAnsweredWithoutAStoneLeaveWhatTheStoneWould) {
   std::mt19937 rng(20261214);
   Counts counts;
-  const int sizes[][2] = {{7, 7}, {9, 12}, {15, 15}, {20, 20}};
-  for (int position = 0; position < 4000; ++position) {
-    const auto* size = sizes[position % 4];
-    runPosition(rng, size[0], size[1], counts);
-    if (::testing::Test::HasFatalFailure()) {
-      ADD_FAILURE() << "position " << position;
-      break;
-    }
-  }
-  releaseBoard();
+  testing::onBoards(4000, {{7, 7}, {9, 12}, {15, 15}, {20, 20}},
+                    [&](int width, int height) { runPosition(rng, width, height, counts); });
   // Both answers, and quiet moves that reorder the defender, must occur.
   EXPECT_GT(counts.quietPositions, 100);
   EXPECT_GT(counts.threats, 1000);

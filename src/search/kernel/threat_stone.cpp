@@ -2,6 +2,25 @@
 
 namespace morvel {
 
+void reorderAsAStoneWould(SideState& other, int slot) {
+  constexpr int kOrderedEdge = 3;
+  const rank_detail::Ranking rank = rank_detail::rankingOf(other);
+  const int* list = other.cellWindows[slot];
+  const int count = other.cellWindowCount[slot];
+  int moved[kMaxWindowsPerCell];
+  int steps[kMaxWindowsPerCell];
+  int n = 0;
+  for (int j = 0; j < count; ++j) {
+    const int w = list[j];
+    const int k = rank.need[w];
+    if (k >= kOrderedEdge) continue;
+    rank_detail::raiseToLimit(rank, w, kOrderedEdge - k, kOrderedEdge);
+    moved[n] = w;
+    steps[n++] = kOrderedEdge - k;
+  }
+  for (int i = 0; i < n; ++i) rank_detail::restoreRaised(rank, moved[i], steps[i]);
+}
+
 // An in-place counting sort: the bucket starts above the loose need are the
 // ones the ranking had before the search (the search never moves them, and
 // its undos bring back every need), so each window has a known bucket to go

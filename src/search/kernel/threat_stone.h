@@ -127,6 +127,18 @@ inline void undoDefenderStone(SideState& defender, SideState& attacker, const Th
   undoThreatStone<kDefenderLooseNeed, kAttackerLooseNeed>(defender, attacker, record);
 }
 
+// Leaves the rankings as a threat stone on slot and its undo would, where
+// the stone's own side has no window of need 2 or less through the slot (the
+// searches then answer such a move without its stone): every need, set and
+// bucket start, the order of the buckets of need 2 and less, and which
+// windows stand in each bucket above. The stone's own side only moves windows
+// into its need-2 bucket at the end and out again from there, which leaves
+// that bucket's order as it was; other is the other side, whose windows of
+// need 2 and less are raised out of the ordered buckets and brought back,
+// reordering them. Raised to need 3 here: the further steps of a stone for a
+// side whose loose stretch starts higher only reorder buckets read as sets.
+void reorderAsAStoneWould(SideState& other, int slot);
+
 // Sorts side's loose stretch, from looseNeed up, by need again: afterwards
 // the ranking is whole, with the same bucket starts as before the search.
 void settleLooseWindows(SideState& side, int looseNeed);

@@ -7,6 +7,7 @@
 #include "search/kernel/threat_stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/kernel/window_sets.h"
+#include "search/threats/lost_reply.h"
 #include "search/threats/threat_search.h"
 
 namespace morvel {
@@ -141,14 +142,25 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   }
   int replies[kMaxSetMembers];
   const int count = listMembers(replies, replySet);
+  LostReplies lost(attacker, poolSets[kMeetingEveryPool + ply], plySets[ply + 1]);
   const int limit = std::min(horizon - ply + 2, 6);
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
-    ThreatStoneRecord record;
-    placeDefenderStone(defender, attacker, replies[i], limit, record);
-    const int v = -threatAttackNode(attacker, defender, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, focus);
+    const int s = replies[i];
+    int v;
+    if (!attackerHasFour && lost.leaveDoubleFour(s)) {
+      // The attack node would count itself and return its mate check's
+      // score for a double-four point.
+      ++searchNodeCount;
+      v = -(7997 - (ply + 1));
+      reorderAsAStoneWould(attacker, s);
+    } else {
+      ThreatStoneRecord record;
+      placeDefenderStone(defender, attacker, s, limit, record);
+      v = -threatAttackNode(attacker, defender, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, focus);
+      undoDefenderStone(defender, attacker, record);
+    }
     best = std::max(best, v);
     alpha = std::max(alpha, best);
-    undoDefenderStone(defender, attacker, record);
   }
   // Past the reply deadline part of this node went unsearched: only a value
   // that shows the defender safe is still proven; anything else is undecided.

@@ -1,6 +1,5 @@
 #include "search/threats/quiet_attack.h"
 
-#include "search/kernel/threat_stone.h"
 #include "search/kernel/window_sets.h"
 
 namespace morvel {
@@ -30,29 +29,6 @@ bool stoneMakesThreat(const SideState& attacker, int s) {
     }
   }
   return false;
-}
-
-// Of the stone's moves, the attacker's need-3 windows enter the need-2
-// bucket at its end and leave it from there, which changes the order only
-// inside the need-3 bucket. Only the defender's windows of need 2 and less,
-// raised out of their buckets and brought back, reorder buckets that are
-// read in order.
-void reorderAsAStoneWould(SideState& defender, int s) {
-  const rank_detail::Ranking rank = rank_detail::rankingOf(defender);
-  const int* list = defender.cellWindows[s];
-  const int count = defender.cellWindowCount[s];
-  int moved[kMaxWindowsPerCell];
-  int steps[kMaxWindowsPerCell];
-  int n = 0;
-  for (int j = 0; j < count; ++j) {
-    const int w = list[j];
-    const int k = defender.need[w];
-    if (k >= kDefenderLooseNeed) continue;
-    rank_detail::raiseToLimit(rank, w, kDefenderLooseNeed - k, kDefenderLooseNeed);
-    moved[n] = w;
-    steps[n++] = kDefenderLooseNeed - k;
-  }
-  for (int i = 0; i < n; ++i) rank_detail::restoreRaised(rank, moved[i], steps[i]);
 }
 
 }  // namespace morvel

@@ -13,9 +13,4 @@ namespace morvel {
 // point; asked only in the position described above.
 bool stoneMakesThreat(const SideState& attacker, int slot);
 
-// Leaves the rankings as a threat stone on slot and its undo would, for a
-// stone that makes no threat: the order of every bucket that any search
-// reads, the needs and the sets.
-void reorderAsAStoneWould(SideState& defender, int slot);
-
 }  // namespace morvel

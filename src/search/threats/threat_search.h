@@ -28,5 +28,8 @@ constexpr int kMaxSetMembers = kSetWordBits * ((kMaxCells - 1) / kSetWordBits + 
 constexpr int kMaxThreatPly = kPlySetCount - 2;
 // Pool sets from here on hold one set per open threat-search ply.
 constexpr int kFourCellsPool = 222;
+// And from here on the cells that meet every double-four pair of the
+// attacker at a defence node, one set per ply.
+constexpr int kMeetingEveryPool = kFourCellsPool + kPlySetCount;
 
 }  // namespace morvel

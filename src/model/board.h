@@ -25,6 +25,7 @@ struct SideState {
   int windowCount = 0;
   CellSet* windows = nullptr;
   int* need = nullptr;
+  // The windows through each slot, in increasing window number.
   int (*cellWindows)[kMaxWindowsPerCell] = nullptr;
   int* cellWindowCount = nullptr;
   int* rankOrder = nullptr;

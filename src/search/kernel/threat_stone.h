@@ -109,6 +109,52 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   }
 }
 
+// The attacker's stone of limit 4 before a leaf, where the search only checks
+// both sides' windows of need 2 and less before the stone is taken back. Of
+// the defender's windows it moves only those: they are few, and found among
+// the defender's ordered buckets faster than in the slot's list of twenty.
+// The others a stone of limit 4 would kill (need 3) would only change their
+// need inside the loose stretch and back. Taken back by undoAttackerStone.
+inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int slot, ThreatStoneRecord& record) {
+  constexpr int kLeafLimit = 4;
+  const rank_detail::Ranking attackerRank = rank_detail::rankingOf(attacker);
+  const int* attackerList = attacker.cellWindows[slot];
+  const int attackerCount = attacker.cellWindowCount[slot];
+  SetWord* const slotWords = attacker.windowWords + memberWord(slot);
+  const int stride = attacker.windowStride;
+  const SetWord kept = ~memberBit(slot);
+  int lowered = 0;
+  for (int i = 0; i < attackerCount; ++i) {
+    const int w = attackerList[i];
+    if (attackerRank.need[w] >= kLeafLimit) continue;
+    rank_detail::lowerByOne(attackerRank, w);
+    slotWords[w * stride] &= kept;
+    record.lowered[lowered++] = w;
+  }
+  // In the order of the slot's list: increasing window number.
+  int raised = 0;
+  const int ordered = defender.bucketStart[kDefenderLooseNeed];
+  for (int p = 0; p < ordered; ++p) {
+    const int w = defender.rankOrder[p];
+    if (!hasMember(defender.windows[w], slot)) continue;
+    int i = raised++;
+    for (; i > 0 && record.raised[i - 1] > w; --i) record.raised[i] = record.raised[i - 1];
+    record.raised[i] = w;
+  }
+  const rank_detail::Ranking defenderRank = rank_detail::rankingOf(defender);
+  for (int j = 0; j < raised; ++j) {
+    const int w = record.raised[j];
+    const int k = defenderRank.need[w];
+    rank_detail::raiseToLimit(defenderRank, w, kDefenderLooseNeed - k, kDefenderLooseNeed);
+    defenderRank.need[w] = kLeafLimit;
+    record.raisedFrom[j] = k;
+  }
+  record.slot = slot;
+  record.limit = kLeafLimit;
+  record.loweredCount = lowered;
+  record.raisedCount = raised;
+}
+
 inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,
                                ThreatStoneRecord& record) {
   placeThreatStone<kAttackerLooseNeed, kDefenderLooseNeed>(attacker, defender, slot, limit, record);

@@ -73,14 +73,16 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
       reorderAsAStoneWould(defender, s);
     } else {
       ThreatStoneRecord record;
-      placeAttackerStone(attacker, defender, s, limit, record);
       if (ply < horizon - 2) {
+        placeAttackerStone(attacker, defender, s, limit, record);
         if (threatened) {
           copySet(childFocus, focus);
         } else {
           clearSet(childFocus);
         }
         addWindowsThrough(attacker, s, childFocus);
+      } else {
+        placeAttackerLeafStone(attacker, defender, s, record);
       }
       clearSet(earlierFourCells);
       v = -threatDefenceNode(defender, attacker, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, childFocus,

@@ -1,7 +1,8 @@
 // The forced-win search's stones must show that search exactly what real
 // stones show it (every need and set, each side's buckets below its loose
 // need, the order of needs 0 to 2), and once settled leave a whole ranking
-// with the same needs, starts and low order as real stones.
+// with the same needs, starts and low order as real stones. An attacker's
+// stone before a leaf must show the leaf what a real stone shows it.
 // Checked by running both side by side, nested as in a search, on a shadow
 // copy of the model.
 #include "search/kernel/threat_stone.h"
@@ -41,8 +42,17 @@ void expectSettledLike(const SideState& model, const Shadow& real) {
   ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(model), copyOf(real.side), 3), "");
 }
 
+// What a leaf of the forced-win search reads of one side: the windows of
+// need 2 and less in order, the starts up to need 3, and every window set.
+void expectSameForALeaf(const SideState& model, const Shadow& real) {
+  const testing::SideCopy m = copyOf(model), r = copyOf(real.side);
+  ASSERT_TRUE(std::equal(m.start.begin(), m.start.begin() + 4, r.start.begin()));
+  ASSERT_TRUE(std::equal(m.order.begin(), m.order.begin() + r.start[3], r.order.begin()));
+  ASSERT_EQ(m.words, r.words);
+}
+
 struct Counts {
-  int stones = 0, looseMoves = 0, crossings = 0;
+  int stones = 0, looseMoves = 0, crossings = 0, leafStones = 0, leafKills = 0;
 };
 
 void countMoves(const SideState& mover, const SideState& other, int slot, int limit, int moverLoose, int otherLoose,
@@ -85,7 +95,23 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
     stack.pop_back();
   };
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  // An attacker stone before a leaf: checked, then taken back at once.
+  const auto probeLeaf = [&] {
+    const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+    if (taken[slot]) return;
+    ThreatStoneRecord record;
+    UndoRecord realRecord;
+    placeAttackerLeafStone(attacker, defender, slot, record);
+    placeStone(realAttacker.side, realDefender.side, slot, 4, realRecord);
+    ++counts.leafStones;
+    counts.leafKills += record.raisedCount;
+    expectSameForALeaf(attacker, realAttacker);
+    expectSameForALeaf(defender, realDefender);
+    undoAttackerStone(attacker, defender, record);
+    undoStone(realAttacker.side, realDefender.side, realRecord);
+  };
   for (int step = 0; step < 80; ++step) {
+    if (rng() % 4 == 0) probeLeaf();
     const bool place = stack.empty() || (stack.size() < 24 && rng() % 3 != 0);
     if (place) {
       const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
@@ -130,6 +156,8 @@ TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {
   EXPECT_GT(counts.stones, 10000);
   EXPECT_GT(counts.looseMoves, 10000);
   EXPECT_GT(counts.crossings, 1000);
+  EXPECT_GT(counts.leafStones, 5000);
+  EXPECT_GT(counts.leafKills, 300);
 }
 
 }  // namespace

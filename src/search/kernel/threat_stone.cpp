@@ -2,21 +2,26 @@
 
 namespace morvel {
 
+// The windows to raise are few, and found faster among the ordered buckets
+// than in the slot's list of twenty; a stone meets them in the list's order,
+// which is increasing window number.
 void reorderAsAStoneWould(SideState& other, int slot) {
   constexpr int kOrderedEdge = 3;
   const rank_detail::Ranking rank = rank_detail::rankingOf(other);
-  const int* list = other.cellWindows[slot];
-  const int count = other.cellWindowCount[slot];
   int moved[kMaxWindowsPerCell];
-  int steps[kMaxWindowsPerCell];
   int n = 0;
-  for (int j = 0; j < count; ++j) {
-    const int w = list[j];
-    const int k = rank.need[w];
-    if (k >= kOrderedEdge) continue;
-    rank_detail::raiseToLimit(rank, w, kOrderedEdge - k, kOrderedEdge);
-    moved[n] = w;
-    steps[n++] = kOrderedEdge - k;
+  const int end = other.bucketStart[kOrderedEdge];
+  for (int p = 0; p < end && n < kMaxWindowsPerCell; ++p) {
+    const int w = other.rankOrder[p];
+    if (!hasMember(other.windows[w], slot)) continue;
+    int i = n++;
+    for (; i > 0 && moved[i - 1] > w; --i) moved[i] = moved[i - 1];
+    moved[i] = w;
+  }
+  int steps[kMaxWindowsPerCell];
+  for (int i = 0; i < n; ++i) {
+    steps[i] = kOrderedEdge - rank.need[moved[i]];
+    rank_detail::raiseToLimit(rank, moved[i], steps[i], kOrderedEdge);
   }
   for (int i = 0; i < n; ++i) rank_detail::restoreRaised(rank, moved[i], steps[i]);
 }

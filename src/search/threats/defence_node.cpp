@@ -143,7 +143,12 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   int replies[kMaxSetMembers];
   const int count = listMembers(replies, replySet);
   LostReplies lost(attacker, poolSets[kMeetingEveryPool + ply], plySets[ply + 1]);
-  const int limit = std::min(horizon - ply + 2, 6);
+  // Replies just above the last attack node (limit 5) are placed with limit
+  // 4: what follows, that node's stones of limit 4 and the leaves, reads no
+  // window of need 4 or more, and those are all that a stone of limit 4
+  // leaves alone.
+  const int fullLimit = std::min(horizon - ply + 2, 6);
+  const int limit = fullLimit == 5 ? 4 : fullLimit;
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
     const int s = replies[i];
     int v;

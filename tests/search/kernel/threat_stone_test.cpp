@@ -43,12 +43,17 @@ void expectSettledLike(const SideState& model, const Shadow& real) {
 }
 
 // What a leaf of the forced-win search reads of one side: the windows of
-// need 2 and less in order, the starts up to need 3, and every window set.
+// need 2 and less in order, their sets, and the starts up to need 3.
 void expectSameForALeaf(const SideState& model, const Shadow& real) {
   const testing::SideCopy m = copyOf(model), r = copyOf(real.side);
   ASSERT_TRUE(std::equal(m.start.begin(), m.start.begin() + 4, r.start.begin()));
   ASSERT_TRUE(std::equal(m.order.begin(), m.order.begin() + r.start[3], r.order.begin()));
-  ASSERT_EQ(m.words, r.words);
+  const auto stride = static_cast<std::size_t>(model.windowStride);
+  for (int p = 0; p < r.start[3]; ++p) {
+    const auto first = static_cast<std::size_t>(r.order[p]) * stride;
+    ASSERT_TRUE(std::equal(m.words.begin() + first, m.words.begin() + first + stride, r.words.begin() + first))
+        << "set of window " << r.order[p];
+  }
 }
 
 struct Counts {
@@ -158,6 +163,64 @@ TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {
   EXPECT_GT(counts.crossings, 1000);
   EXPECT_GT(counts.leafStones, 5000);
   EXPECT_GT(counts.leafKills, 300);
+}
+
+// A defender stone and an attacker stone right before a leaf, where no stone
+// of a higher limit follows them, show the leaf the same at limit 4 as a
+// reply of limit 5 before an attacker stone of limit 4, or as a counter-four
+// pair of limit 6; taken back, they leave the same ranking but for the order
+// inside the buckets read as sets.
+void runPairBeforeALeaf(std::mt19937& rng, int width, int height, int& pairs) {
+  testing::loadRandomPosition(rng, width, height);
+  if (freeSlotCount < 8) return;
+  const bool engineAttacks = rng() % 2 == 0;
+  SideState& attacker = engineAttacks ? sideX : sideO;
+  SideState& defender = engineAttacks ? sideO : sideX;
+  Shadow higherAttacker(attacker), higherDefender(defender);
+  std::vector<int> slots(static_cast<std::size_t>(freeSlotCount));
+  for (int s = 0; s < freeSlotCount; ++s) slots[s] = s;
+  std::shuffle(slots.begin(), slots.end(), rng);
+  // Stones of the search above, the same on both.
+  const int above = static_cast<int>(rng() % 5);
+  std::vector<ThreatStoneRecord> records(static_cast<std::size_t>(above) + 2), shadowRecords(records.size());
+  for (int i = 0; i < above; ++i) {
+    if (i % 2 == 0) {
+      placeAttackerStone(attacker, defender, slots[i], 6, records[i]);
+      placeAttackerStone(higherAttacker.side, higherDefender.side, slots[i], 6, shadowRecords[i]);
+    } else {
+      placeDefenderStone(defender, attacker, slots[i], 6, records[i]);
+      placeDefenderStone(higherDefender.side, higherAttacker.side, slots[i], 6, shadowRecords[i]);
+    }
+  }
+  const int reply = slots[above], answer = slots[above + 1];
+  const bool counterFour = rng() % 2 == 0;
+  placeDefenderStone(defender, attacker, reply, 4, records[above]);
+  placeAttackerStone(attacker, defender, answer, 4, records[above + 1]);
+  placeDefenderStone(higherDefender.side, higherAttacker.side, reply, counterFour ? 6 : 5, shadowRecords[above]);
+  placeAttackerStone(higherAttacker.side, higherDefender.side, answer, counterFour ? 6 : 4, shadowRecords[above + 1]);
+  ++pairs;
+  expectSameForALeaf(attacker, higherAttacker);
+  expectSameForALeaf(defender, higherDefender);
+  for (int i = above + 1; i >= 0; --i) {
+    const bool attacking = i == above + 1 || (i < above && i % 2 == 0);
+    if (attacking) {
+      undoAttackerStone(attacker, defender, records[i]);
+      undoAttackerStone(higherAttacker.side, higherDefender.side, shadowRecords[i]);
+    } else {
+      undoDefenderStone(defender, attacker, records[i]);
+      undoDefenderStone(higherDefender.side, higherAttacker.side, shadowRecords[i]);
+    }
+  }
+  expectSameForTheThreatSearch(attacker, higherAttacker, kAttackerLooseNeed);
+  expectSameForTheThreatSearch(defender, higherDefender, kDefenderLooseNeed);
+}
+
+TEST(ThreatStone, StonesOfLimitFourBeforeALeafShowItWhatHigherLimitsShow) {
+  std::mt19937 rng(20261215);
+  int pairs = 0;
+  testing::onBoards(3000, {{7, 7}, {9, 12}, {15, 15}, {20, 20}},
+                    [&](int width, int height) { runPairBeforeALeaf(rng, width, height, pairs); });
+  EXPECT_GT(pairs, 2000);
 }
 
 }  // namespace

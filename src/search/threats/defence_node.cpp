@@ -92,9 +92,10 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
     if (k == 0 || ply + 2 * k > horizon - 1) continue;
     copySet(childFocus, focus);
     for (int t = 0; t < k; ++t) {
-      // The last pair before a leaf, which reads no window of need 3 or
-      // more, shows it all with stones of limit 4 that stones of limit 6
-      // would show it. Any other pair has stones after it that read more.
+      // The last pair before a leaf is placed with limit 4: the leaf reads
+      // no window of need 3 or more, and stones of limit 4 show it all that
+      // stones of limit 6 would. Every other pair has stones after it that
+      // read more.
       const int limit = t == k - 1 && ply + 2 * k == horizon - 1 ? 4 : 6;
       placeDefenderStone(defender, attacker, combo.defenderCells[t], limit, defenderRecords[t]);
       const int answer = combo.attackerCells[t];

@@ -168,27 +168,36 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   const SetWord kept = ~memberBit(slot);
   bool low = false;
   rank_detail::HeldStart held(moverRank);
-  for (int i = 0; i < moverCount; ++i) {
-    const int w = moverList[i];
-    const int k = moverRank.need[w];
-    if (k >= limit) continue;
-    low |= k <= 3;
-    held.lowerByOne(w, k);
-    slotWords[w * stride] &= kept;
-  }
-  held.release();
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
-  for (int j = 0; j < otherCount; ++j) {
+  // The two sides' rankings are apart: their moves interleave, two chains
+  // of dependent loads at once, each side still in its list's order.
+  const auto moveMover = [&](int i) {
+    const int w = moverList[i];
+    const int k = moverRank.need[w];
+    if (k >= limit) return;
+    low |= k <= 3;
+    held.lowerByOne(w, k);
+    slotWords[w * stride] &= kept;
+  };
+  const auto moveOther = [&](int j) {
     const int w = otherList[j];
     const int k = otherRank.need[w];
     const int d = limit - k;
     record.raised[j] = d;
-    if (d <= 0) continue;
+    if (d <= 0) return;
     low |= k <= 2;
     rank_detail::raiseToLimit(otherRank, w, d, limit);
+  };
+  const int both = moverCount < otherCount ? moverCount : otherCount;
+  for (int i = 0; i < both; ++i) {
+    moveMover(i);
+    moveOther(i);
   }
+  for (int i = both; i < moverCount; ++i) moveMover(i);
+  held.release();
+  for (int j = both; j < otherCount; ++j) moveOther(j);
   record.slot = slot;
   record.limit = limit;
   record.reachedLowBuckets = low;

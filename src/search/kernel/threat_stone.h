@@ -45,11 +45,17 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const int stride = mover.windowStride;
   const SetWord kept = ~memberBit(slot);
+  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
+  const int* otherList = other.cellWindows[slot];
+  const int otherCount = other.cellWindowCount[slot];
+  const int ordered = limit < otherLoose ? limit : otherLoose;
   int lowered = 0;
-  for (int i = 0; i < moverCount; ++i) {
+  int raised = 0;
+  // The two sides in step, as in placeStone.
+  const auto moveMover = [&](int i) {
     const int w = moverList[i];
     const int k = moverRank.need[w];
-    if (k >= limit) continue;
+    if (k >= limit) return;
     if (k > moverLoose) {
       moverRank.need[w] = k - 1;
     } else {
@@ -57,21 +63,23 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
     }
     slotWords[w * stride] &= kept;
     record.lowered[lowered++] = w;
-  }
-  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
-  const int* otherList = other.cellWindows[slot];
-  const int otherCount = other.cellWindowCount[slot];
-  const int ordered = limit < otherLoose ? limit : otherLoose;
-  int raised = 0;
-  for (int j = 0; j < otherCount; ++j) {
+  };
+  const auto moveOther = [&](int j) {
     const int w = otherList[j];
     const int k = otherRank.need[w];
-    if (k >= limit) continue;
+    if (k >= limit) return;
     if (k < ordered) rank_detail::raiseToLimit(otherRank, w, ordered - k, ordered);
     otherRank.need[w] = limit;
     record.raised[raised] = w;
     record.raisedFrom[raised++] = k;
+  };
+  const int both = moverCount < otherCount ? moverCount : otherCount;
+  for (int i = 0; i < both; ++i) {
+    moveMover(i);
+    moveOther(i);
   }
+  for (int i = both; i < moverCount; ++i) moveMover(i);
+  for (int j = both; j < otherCount; ++j) moveOther(j);
   record.slot = slot;
   record.limit = limit;
   record.loweredCount = lowered;

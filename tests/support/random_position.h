@@ -10,6 +10,7 @@
 
 #include "model/apply_move.h"
 #include "model/board.h"
+#include "search/kernel/threat_stone.h"
 #include "think/search_state.h"
 
 namespace morvel::testing {
@@ -38,6 +39,47 @@ inline void cutSlotSpace(std::mt19937& rng, unsigned keepOneIn) {
   if (kept.empty()) kept.push_back(0);
   compactSlots(kept.data(), static_cast<int>(kept.size()));
 }
+
+// Up to four stones of a forced-win search on random free slots, each of
+// either side at limit 6, as a search leaves them above a node; taken back
+// when this goes out of scope.
+class SearchStones {
+ public:
+  SearchStones(std::mt19937& rng, SideState& attacker, SideState& defender)
+      : attacker_(attacker), defender_(defender) {
+    for (; placed_ < kMost; ++placed_) {
+      const int s = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
+      bool free = true;
+      for (int j = 0; j < placed_; ++j) free &= records_[j].slot != s;
+      if (!free) break;
+      attacking_[placed_] = rng() % 2 == 0;
+      if (attacking_[placed_]) {
+        placeAttackerStone(attacker_, defender_, s, 6, records_[placed_]);
+      } else {
+        placeDefenderStone(defender_, attacker_, s, 6, records_[placed_]);
+      }
+    }
+  }
+  ~SearchStones() {
+    for (int j = placed_ - 1; j >= 0; --j) {
+      if (attacking_[j]) {
+        undoAttackerStone(attacker_, defender_, records_[j]);
+      } else {
+        undoDefenderStone(defender_, attacker_, records_[j]);
+      }
+    }
+  }
+  SearchStones(const SearchStones&) = delete;
+  SearchStones& operator=(const SearchStones&) = delete;
+
+ private:
+  static constexpr int kMost = 4;
+  SideState& attacker_;
+  SideState& defender_;
+  ThreatStoneRecord records_[kMost];
+  bool attacking_[kMost] = {};
+  int placed_ = 0;
+};
 
 // Calls run(width, height) count times, the sizes taken in turn, and stops
 // at the first fatal failure, naming the run that failed; releases the model

@@ -2,22 +2,11 @@
 
 namespace morvel {
 
-// The windows to raise are few, and found faster among the ordered buckets
-// than in the slot's list of twenty; a stone meets them in the list's order,
-// which is increasing window number.
 void reorderAsAStoneWould(SideState& other, int slot) {
   constexpr int kOrderedEdge = 3;
   const rank_detail::Ranking rank = rank_detail::rankingOf(other);
   int moved[kMaxWindowsPerCell];
-  int n = 0;
-  const int end = other.bucketStart[kOrderedEdge];
-  for (int p = 0; p < end && n < kMaxWindowsPerCell; ++p) {
-    const int w = other.rankOrder[p];
-    if (!hasMember(other.windows[w], slot)) continue;
-    int i = n++;
-    for (; i > 0 && moved[i - 1] > w; --i) moved[i] = moved[i - 1];
-    moved[i] = w;
-  }
+  const int n = orderedWindowsThrough(other, slot, moved);
   int steps[kMaxWindowsPerCell];
   for (int i = 0; i < n; ++i) {
     steps[i] = kOrderedEdge - rank.need[moved[i]];

@@ -117,12 +117,28 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   }
 }
 
+// The side's windows of need 2 and less through slot, written to out in the
+// order of the slot's list (increasing window number), as a stone meets
+// them; their count. They are few, and found among the ordered buckets, a
+// bit test each, faster than by reading the needs of the slot's twenty.
+inline int orderedWindowsThrough(const SideState& side, int slot, int* out) {
+  int n = 0;
+  const int end = side.bucketStart[3];
+  for (int p = 0; p < end; ++p) {
+    const int w = side.rankOrder[p];
+    if (!hasMember(side.windows[w], slot)) continue;
+    int i = n++;
+    for (; i > 0 && out[i - 1] > w; --i) out[i] = out[i - 1];
+    out[i] = w;
+  }
+  return n;
+}
+
 // The attacker's stone of limit 4 before a leaf, where the search only checks
 // both sides' windows of need 2 and less before the stone is taken back. Of
-// the defender's windows it moves only those: they are few, and found among
-// the defender's ordered buckets faster than in the slot's list of twenty.
-// The others a stone of limit 4 would kill (need 3) would only change their
-// need inside the loose stretch and back. Taken back by undoAttackerStone.
+// the defender's windows it kills only those; the need-3 ones that a stone of
+// limit 4 would kill as well would only change their need inside the loose
+// stretch and back. Taken back by undoAttackerStone.
 inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int slot, ThreatStoneRecord& record) {
   constexpr int kLeafLimit = 4;
   const rank_detail::Ranking attackerRank = rank_detail::rankingOf(attacker);
@@ -139,16 +155,7 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
     slotWords[w * stride] &= kept;
     record.lowered[lowered++] = w;
   }
-  // In the order of the slot's list: increasing window number.
-  int raised = 0;
-  const int ordered = defender.bucketStart[kDefenderLooseNeed];
-  for (int p = 0; p < ordered; ++p) {
-    const int w = defender.rankOrder[p];
-    if (!hasMember(defender.windows[w], slot)) continue;
-    int i = raised++;
-    for (; i > 0 && record.raised[i - 1] > w; --i) record.raised[i] = record.raised[i - 1];
-    record.raised[i] = w;
-  }
+  const int raised = orderedWindowsThrough(defender, slot, record.raised);
   const rank_detail::Ranking defenderRank = rank_detail::rankingOf(defender);
   for (int j = 0; j < raised; ++j) {
     const int w = record.raised[j];

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 
 #include "search/kernel/mate_check.h"
 #include "search/kernel/threat_stone.h"
@@ -78,33 +77,11 @@ void runPosition(std::mt19937& rng, int width, int height, Counts& counts) {
   const bool engineAttacks = rng() % 2 == 0;
   SideState& attacker = engineAttacks ? sideX : sideO;
   SideState& defender = engineAttacks ? sideO : sideX;
-  // A few stones of the search already on the board.
-  std::vector<ThreatStoneRecord> records(4);
-  std::vector<bool> attacking(4);
-  int placed = 0;
-  for (; placed < 4; ++placed) {
-    const int s = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
-    bool free = true;
-    for (int j = 0; j < placed; ++j) free &= records[j].slot != s;
-    if (!free) break;
-    attacking[placed] = rng() % 2 == 0;
-    if (attacking[placed]) {
-      placeAttackerStone(attacker, defender, s, 6, records[placed]);
-    } else {
-      placeDefenderStone(defender, attacker, s, 6, records[placed]);
-    }
-  }
+  const testing::SearchStones above(rng, attacker, defender);
   // The position of a defence node facing double-four points only.
   if (mateCheck(defender, attacker, 4) == 0 && mateCheck(attacker, defender, 4) > 0 && attacker.bucketStart[2] == 0) {
     ++counts.positions;
     checkEveryReply(attacker, defender, rng, counts);
-  }
-  for (int j = placed - 1; j >= 0; --j) {
-    if (attacking[j]) {
-      undoAttackerStone(attacker, defender, records[j]);
-    } else {
-      undoDefenderStone(defender, attacker, records[j]);
-    }
   }
 }
 

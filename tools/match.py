@@ -25,6 +25,7 @@ import shlex
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 GRACE_S = 2.0  # how long past a limit the judge waits before giving up on a reply
@@ -33,8 +34,10 @@ FAULTS = ("crash", "hang", "late", "illegal", "unparsable")
 
 class Brain:
     def __init__(self, command, crlf=False):
+        # Standard error goes to a file, read only after a fault: a pipe nobody reads could fill and stall it.
+        self.errors = tempfile.TemporaryFile()
         self.proc = subprocess.Popen(shlex.split(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, bufsize=0)
+                                     stderr=self.errors, bufsize=0)
         self.buffer = b""
         self.crlf = crlf
         self.first_request = True
@@ -71,6 +74,17 @@ class Brain:
         """Whether the process has ended (or closed its output, which it only does when ending)."""
         return self.closed_output or self.proc.poll() is not None
 
+    def last_words(self, lines=5):
+        """The exit status (None while running) and the last lines the process wrote to standard error."""
+        if self.closed_output:
+            try:
+                self.proc.wait(timeout=1)  # output closes a moment before the process is reaped
+            except subprocess.TimeoutExpired:
+                pass
+        self.errors.seek(0)
+        tail = self.errors.read().decode(errors="replace").splitlines()[-lines:]
+        return self.proc.poll(), tail
+
     def close(self):
         """END, then the pipes closed as a manager closes them; killed if still running after 2 s."""
         try:
@@ -80,6 +94,8 @@ class Brain:
         except Exception:
             self.proc.kill()
             self.proc.wait()
+        finally:
+            self.errors.close()
 
 
 def five_at(board, x, y):
@@ -158,14 +174,16 @@ def start_game(brain, width, height, start_timeout):
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
-              start_timeout=10.0):
-    """brains[0] moves first after the opening. Returns (winner index or None, reason)."""
+              start_timeout=10.0, stones=None):
+    """brains[0] moves first after the opening. Returns (winner index or None, reason).
+
+    The stones played, opening included, are appended to stones as (x, y, colour)."""
     for i, b in enumerate(brains):
         fault = start_game(b, width, height, start_timeout)
         if fault:
             return i ^ 1, fault
     board = [["."] * width for _ in range(height)]
-    stones = []
+    stones = [] if stones is None else stones
     colours = "XO" if len(opening) % 2 == 0 else "OX"  # colours[0] belongs to brains[0]
     for i, (dx, dy) in enumerate(opening):
         x, y = width // 2 + dx, height // 2 + dy
@@ -212,12 +230,14 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         if kept[i] is None or kept[i].gone():
                             kept[i] = Brain(commands[i], crlf)
                     brains = [kept[i] for i in order]
-                    game_times = [[], []]
-                    winner, reason = None, "aborted"
+                    game_times, stones = [[], []], []
+                    winner, reason, words = None, "aborted", None
                     try:
                         winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
-                                                   game_times, board_mode, start_timeout)
+                                                   game_times, board_mode, start_timeout, stones)
                     finally:
+                        if reason in FAULTS:
+                            words = brains[winner ^ 1].last_words()
                         # A process that faulted is never trusted with another game.
                         if not (reuse and reason in ("five", "draw")):
                             for i in (0, 1):
@@ -235,6 +255,11 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     if reason in FAULTS:
                         faults[loser][reason] += 1
                     report(f"game {game}: brain {order[winner] + 1} wins ({reason})")
+                    if reason in FAULTS:
+                        # Enough to replay the faulted request: every stone in order, first mover first.
+                        report(f"  moves of game {game}: " + " ".join(f"{x},{y}" for x, y, _ in stones))
+                        status, tail = words
+                        report(f"  brain {loser + 1}: exit status {status}, standard error: {tail}")
     finally:
         for b in kept:
             if b is not None:

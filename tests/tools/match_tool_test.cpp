@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <string>
 
 namespace {
@@ -44,6 +45,23 @@ TEST(MatchTool, FaultsAreToldApart) {
     EXPECT_NE(output.find(std::string("brain 2: ") + c.counts), std::string::npos) << c.script << "\n" << output;
     EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   }
+}
+
+// A crash in a long match is only worth something if it can be replayed: the
+// judge prints the game's stones and what the dead process left behind.
+TEST(MatchTool, ACrashIsReportedWithItsGameAndLastWords) {
+  const std::string brain = MORVEL_BRAIN_PATH;
+  const char* script =
+      "read a; echo OK; while read l; do case \\$l in BEGIN*|TURN*|DONE*) break;; esac; done; "
+      "echo 0,0; echo out of luck >&2; exit 5";
+  const std::string output = runMatch("--brain " + brain + " --brain \"sh -c '" + script +
+                                      "'\" --size 7 --turn-ms 200 --match-ms 5000");
+  EXPECT_NE(output.find("crash 2 hang 0"), std::string::npos) << output;
+  // Game 1: the engine opens, the stand-in answers 0,0 and dies before its
+  // second move; game 2: the stand-in opens.
+  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 1: \\d,\\d 0,0 \\d,\\d\n"))) << output;
+  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 2: 0,0 \\d,\\d\n"))) << output;
+  EXPECT_NE(output.find("brain 2: exit status 5, standard error: ['out of luck']"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -74,16 +74,21 @@ class Brain:
         """Whether the process has ended (or closed its output, which it only does when ending)."""
         return self.closed_output or self.proc.poll() is not None
 
-    def last_words(self, lines=5):
-        """The exit status (None while running) and the last lines the process wrote to standard error."""
+    def fault_report(self, lines=8):
+        """The exit status (None while running) and the first lines the process wrote to standard error.
+
+        The first, because a crash report (a sanitizer's, or wine's for a Windows brain) names the fault
+        and the code at its top and only lists the surroundings after that."""
         if self.closed_output:
             try:
                 self.proc.wait(timeout=1)  # output closes a moment before the process is reaped
             except subprocess.TimeoutExpired:
                 pass
         self.errors.seek(0)
-        tail = self.errors.read().decode(errors="replace").splitlines()[-lines:]
-        return self.proc.poll(), tail
+        written = self.errors.read().decode(errors="replace").splitlines()
+        if len(written) > lines:
+            written = written[:lines] + [f"({len(written) - lines} more lines)"]
+        return self.proc.poll(), written
 
     def close(self):
         """END, then the pipes closed as a manager closes them; killed if still running after 2 s."""
@@ -231,13 +236,13 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                             kept[i] = Brain(commands[i], crlf)
                     brains = [kept[i] for i in order]
                     game_times, stones = [[], []], []
-                    winner, reason, words = None, "aborted", None
+                    winner, reason, loser_report = None, "aborted", None
                     try:
                         winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
                                                    game_times, board_mode, start_timeout, stones)
                     finally:
                         if reason in FAULTS:
-                            words = brains[winner ^ 1].last_words()
+                            loser_report = brains[winner ^ 1].fault_report()
                         # A process that faulted is never trusted with another game.
                         if not (reuse and reason in ("five", "draw")):
                             for i in (0, 1):
@@ -258,8 +263,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     if reason in FAULTS:
                         # Enough to replay the faulted request: every stone in order, first mover first.
                         report(f"  moves of game {game}: " + " ".join(f"{x},{y}" for x, y, _ in stones))
-                        status, tail = words
-                        report(f"  brain {loser + 1}: exit status {status}, standard error: {tail}")
+                        status, written = loser_report
+                        report(f"  brain {loser + 1}: exit status {status}, standard error: {written}")
     finally:
         for b in kept:
             if b is not None:

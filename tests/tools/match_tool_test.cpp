@@ -48,8 +48,8 @@ TEST(MatchTool, FaultsAreToldApart) {
 }
 
 // A crash in a long match is only worth something if it can be replayed: the
-// judge prints the game's stones and what the dead process left behind.
-TEST(MatchTool, ACrashIsReportedWithItsGameAndLastWords) {
+// judge prints the game's stones and what the dead process wrote.
+TEST(MatchTool, ACrashIsReportedWithItsGameAndItsStandardError) {
   const std::string brain = MORVEL_BRAIN_PATH;
   const char* script =
       "read a; echo OK; while read l; do case \\$l in BEGIN*|TURN*|DONE*) break;; esac; done; "

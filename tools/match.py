@@ -179,12 +179,21 @@ def start_game(brain, width, height, start_timeout):
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
-              start_timeout=10.0, stones=None):
+              start_timeout=10.0, stones=None, relaunch=None):
     """brains[0] moves first after the opening. Returns (winner index or None, reason).
 
-    The stones played, opening included, are appended to stones as (x, y, colour)."""
-    for i, b in enumerate(brains):
-        fault = start_game(b, width, height, start_timeout)
+    The stones played, opening included, are appended to stones as (x, y, colour). A fresh process
+    that ends before answering START is replaced by relaunch(i) (which gives None once it has no more
+    to give) and started again; brains[i] then holds the replacement."""
+    for i in range(2):
+        fresh = not brains[i].started
+        fault = start_game(brains[i], width, height, start_timeout)
+        while fault == "crash" and fresh and relaunch is not None:
+            replacement = relaunch(i)
+            if replacement is None:
+                break
+            brains[i] = replacement
+            fault = start_game(brains[i], width, height, start_timeout)
         if fault:
             return i ^ 1, fault
     board = [["."] * width for _ in range(height)]
@@ -217,8 +226,12 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
 
 
 def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
-               reuse=False, crlf=False, start_timeout=10.0, report=print):
+               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0):
     """Plays every opening pairs times with colours swapped.
+
+    start_retries: how many times a game may replace a fresh process that ended before answering
+    START (a platform that failed to launch it, such as wine racing its own server); every
+    replacement is reported.
 
     Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
     score, draws = [0, 0], 0
@@ -237,9 +250,22 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     brains = [kept[i] for i in order]
                     game_times, stones = [[], []], []
                     winner, reason, loser_report = None, "aborted", None
+                    retries_left = [start_retries]
+
+                    def relaunch(i):
+                        if retries_left[0] == 0:
+                            return None
+                        retries_left[0] -= 1
+                        status, written = brains[i].fault_report()
+                        brains[i].close()
+                        report(f"  brain {order[i] + 1} ended before answering START (exit status {status}, "
+                               f"standard error: {written}); started afresh")
+                        kept[order[i]] = Brain(commands[order[i]], crlf)
+                        return kept[order[i]]
+
                     try:
                         winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
-                                                   game_times, board_mode, start_timeout, stones)
+                                                   game_times, board_mode, start_timeout, stones, relaunch)
                     finally:
                         if reason in FAULTS:
                             loser_report = brains[winner ^ 1].fault_report()
@@ -302,6 +328,8 @@ def main():
     ap.add_argument("--reuse", action="store_true", help="keep the processes from game to game (RESTART)")
     ap.add_argument("--crlf", action="store_true", help="end the lines sent with CR LF")
     ap.add_argument("--start-timeout", type=float, default=10.0, help="seconds a brain may take to answer START")
+    ap.add_argument("--start-retries", type=int, default=0,
+                    help="fresh processes a game may start in place of one that ended before answering START")
     args = ap.parse_args()
     if len(args.brain) != 2:
         ap.error("give --brain twice")
@@ -314,7 +342,7 @@ def main():
 
     score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, args.turn_ms,
                                              args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
-                                             args.start_timeout, report)
+                                             args.start_timeout, report, args.start_retries)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")
     for i in (0, 1):
         replies = times[i] or [(0.0, 1.0)]

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +65,28 @@ TEST(MatchTool, ACrashIsReportedWithItsGameAndItsStandardError) {
   EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 1: \\d,\\d 0,0 \\d,\\d\n"))) << output;
   EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 2: 0,0 \\d,\\d\n"))) << output;
   EXPECT_NE(output.find("brain 2: exit status 5, standard error: ['out of luck']"), std::string::npos) << output;
+}
+
+// A process that ends before answering START may be replaced when asked for:
+// the stand-in fails its first launch only, and the games then run clean.
+TEST(MatchTool, AFailedLaunchIsRetriedOnlyWhenAskedFor) {
+  const std::string brain = MORVEL_BRAIN_PATH;
+  for (const int retries : {0, 1}) {
+    char marker[] = "/tmp/morvel-launch-XXXXXX";
+    ASSERT_NE(mkdtemp(marker), nullptr);
+    const std::string flag = std::string(marker) + "/launched";
+    const std::string standIn = "\"sh -c 'if [ -e " + flag + " ]; then exec " + brain + "; fi; touch " + flag +
+                                "; exit 1'\"";
+    const std::string output = runMatch("--brain " + brain + " --brain " + standIn +
+                                        " --size 9 --turn-ms 200 --match-ms 5000 --max-moves 10 --start-retries " +
+                                        std::to_string(retries));
+    std::remove(flag.c_str());
+    rmdir(marker);
+    const bool retried = output.find("brain 2 ended before answering START (exit status 1") != std::string::npos;
+    EXPECT_EQ(retried, retries == 1) << output;
+    EXPECT_NE(output.find(retries == 1 ? "brain 2: crash 0 hang 0" : "brain 2: crash 1 hang 0"), std::string::npos)
+        << output;
+  }
 }
 
 }  // namespace

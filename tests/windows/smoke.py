@@ -10,7 +10,11 @@
 4. Whole games against the Linux brain through tools/match.py, with CR LF,
    INFO timeout_turn, timeout_match and time_left: two on 15x15 and two on
    20x20; any fault (crash, hang, late reply, illegal move, unparsable line)
-   fails the test. Prints every reply-time summary.
+   fails the test. Prints every reply-time summary. Wine now and then fails
+   to launch a process at all (it ends with status 1 before reading a line,
+   having written nothing); the brain's start-up reads no clock and draws no
+   random number, so a start that fails once and not again is wine's: a game
+   may start a brain afresh twice, and says so.
 """
 import os
 import re
@@ -82,7 +86,8 @@ def play(exe, linux, width, height, turn_ms, match_ms):
     openings = [[(0, 0), (1, 1)]]
     lines = []
     score, draws, faults, times = match.play_games([f"wine {exe}", linux], width, height, openings, 1, turn_ms,
-                                                   match_ms, 10**6, crlf=True, start_timeout=60, report=lines.append)
+                                                   match_ms, 10**6, crlf=True, start_timeout=60, report=lines.append,
+                                                   start_retries=2)
     for line in lines:
         print(f"  {line}")
     for i, name in enumerate(("windows", "linux")):

@@ -13,8 +13,8 @@
    fails the test. Prints every reply-time summary. Wine now and then fails
    to launch a process at all (it ends with status 1 before reading a line,
    having written nothing); the brain's start-up reads no clock and draws no
-   random number, so a start that fails once and not again is wine's: a game
-   may start a brain afresh twice, and says so.
+   random number, so a start that fails once and not again is wine's: every
+   launch of the brain here may be tried three times, and each retry is told.
 """
 import os
 import re
@@ -35,8 +35,22 @@ def fail(message):
     sys.exit(1)
 
 
+LAUNCH_ATTEMPTS = 3  # wine's own launch failures: see the games below
+
+
+def launch_failed(status, out, err):
+    """What wine leaves when it could not launch the exe: status 1, not a byte written."""
+    if status == 1 and not out and not err:
+        print("  wine failed to launch the brain (status 1, nothing written); launching it again")
+        return True
+    return False
+
+
 def run_session(exe, script, timeout=60):
-    proc = subprocess.run(["wine", exe], input=script, capture_output=True, timeout=timeout)
+    for _ in range(LAUNCH_ATTEMPTS):
+        proc = subprocess.run(["wine", exe], input=script, capture_output=True, timeout=timeout)
+        if not launch_failed(proc.returncode, proc.stdout, proc.stderr):
+            break
     return proc.returncode, proc.stdout, proc.stderr
 
 
@@ -63,10 +77,17 @@ def check_session(exe):
 
 
 def check_closed_pipes(exe):
-    proc = subprocess.Popen(["wine", exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    proc.stdin.write(b"START 15\r\nINFO timeout_turn 1000\r\nINFO time_left 30000\r\nTURN 7,7\r\n")
-    proc.stdin.flush()
-    ok, move = proc.stdout.readline(), proc.stdout.readline()
+    for _ in range(LAUNCH_ATTEMPTS):
+        proc = subprocess.Popen(["wine", exe], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+        try:
+            proc.stdin.write(b"START 15\r\nINFO timeout_turn 1000\r\nINFO time_left 30000\r\nTURN 7,7\r\n")
+            proc.stdin.flush()
+        except BrokenPipeError:
+            pass  # ended already: the read below sees it
+        ok, move = proc.stdout.readline(), proc.stdout.readline()
+        if ok or not launch_failed(proc.wait(), b"", b""):
+            break
     if ok != b"OK\n" or not re.fullmatch(rb"\d+,\d+\n", move):
         fail(f"move before closing: {move!r}")
     proc.stdin.write(b"TURN 8,")
@@ -87,7 +108,7 @@ def play(exe, linux, width, height, turn_ms, match_ms):
     lines = []
     score, draws, faults, times = match.play_games([f"wine {exe}", linux], width, height, openings, 1, turn_ms,
                                                    match_ms, 10**6, crlf=True, start_timeout=60, report=lines.append,
-                                                   start_retries=2)
+                                                   start_retries=LAUNCH_ATTEMPTS - 1)
     for line in lines:
         print(f"  {line}")
     for i, name in enumerate(("windows", "linux")):

@@ -230,9 +230,11 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
     return;
   }
   // Only the buckets of need 3 and more changed, whose order no search
-  // reads: taken back last first, each window stands at the edge it crossed
-  // and goes back without a swap. Most of them cross one and the same
-  // bucket edge, kept in a register meanwhile.
+  // reads: taken back last first, a window mostly stands at the edge it
+  // crossed and goes back without a swap. Not always: the stones and
+  // searches between a placement and its undo may leave those buckets in
+  // another order, so the position is still read. Most of them cross one
+  // and the same bucket edge, kept in a register meanwhile.
   rank_detail::HeldStart held(moverRank);
   for (int i = moverCount - 1; i >= 0; --i) {
     const int w = moverList[i];

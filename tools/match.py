@@ -179,20 +179,18 @@ def start_game(brain, width, height, start_timeout):
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
-              start_timeout=10.0, stones=None, relaunch=None):
+              start_timeout=10.0, stones=None, start_retries=0, relaunch=None):
     """brains[0] moves first after the opening. Returns (winner index or None, reason).
 
-    The stones played, opening included, are appended to stones as (x, y, colour). A fresh process
-    that ends before answering START is replaced by relaunch(i) (which gives None once it has no more
-    to give) and started again; brains[i] then holds the replacement."""
+    The stones played, opening included, are appended to stones as (x, y, colour). Up to start_retries
+    times in all, a fresh process that ends before answering START is replaced by relaunch(i) and
+    started again; brains[i] then holds the replacement."""
     for i in range(2):
         fresh = not brains[i].started
         fault = start_game(brains[i], width, height, start_timeout)
-        while fault == "crash" and fresh and relaunch is not None:
-            replacement = relaunch(i)
-            if replacement is None:
-                break
-            brains[i] = replacement
+        while fault == "crash" and fresh and start_retries > 0:
+            start_retries -= 1
+            brains[i] = relaunch(i)
             fault = start_game(brains[i], width, height, start_timeout)
         if fault:
             return i ^ 1, fault
@@ -230,8 +228,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
     """Plays every opening pairs times with colours swapped.
 
     start_retries: how many times a game may replace a fresh process that ended before answering
-    START (a platform that failed to launch it, such as wine racing its own server); every
-    replacement is reported.
+    START (a platform that failed to launch it, as wine now and then does); every replacement is
+    reported.
 
     Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
     score, draws = [0, 0], 0
@@ -250,12 +248,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     brains = [kept[i] for i in order]
                     game_times, stones = [[], []], []
                     winner, reason, loser_report = None, "aborted", None
-                    retries_left = [start_retries]
 
                     def relaunch(i):
-                        if retries_left[0] == 0:
-                            return None
-                        retries_left[0] -= 1
                         status, written = brains[i].fault_report()
                         brains[i].close()
                         report(f"  brain {order[i] + 1} ended before answering START (exit status {status}, "
@@ -265,7 +259,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
 
                     try:
                         winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
-                                                   game_times, board_mode, start_timeout, stones, relaunch)
+                                                   game_times, board_mode, start_timeout, stones, start_retries,
+                                                   relaunch)
                     finally:
                         if reason in FAULTS:
                             loser_report = brains[winner ^ 1].fault_report()

@@ -35,12 +35,12 @@ def fail(message):
     sys.exit(1)
 
 
-LAUNCH_ATTEMPTS = 3  # wine's own launch failures: see the games below
+LAUNCH_ATTEMPTS = 3  # wine's own launch failures: see step 4 above
 
 
-def launch_failed(status, out, err):
-    """What wine leaves when it could not launch the exe: status 1, not a byte written."""
-    if status == 1 and not out and not err:
+def launch_failed(status, written):
+    """Whether wine could not launch the exe (status 1, not a byte written); says so when it could not."""
+    if status == 1 and not written:
         print("  wine failed to launch the brain (status 1, nothing written); launching it again")
         return True
     return False
@@ -49,7 +49,7 @@ def launch_failed(status, out, err):
 def run_session(exe, script, timeout=60):
     for _ in range(LAUNCH_ATTEMPTS):
         proc = subprocess.run(["wine", exe], input=script, capture_output=True, timeout=timeout)
-        if not launch_failed(proc.returncode, proc.stdout, proc.stderr):
+        if not launch_failed(proc.returncode, proc.stdout + proc.stderr):
             break
     return proc.returncode, proc.stdout, proc.stderr
 
@@ -86,7 +86,7 @@ def check_closed_pipes(exe):
         except BrokenPipeError:
             pass  # ended already: the read below sees it
         ok, move = proc.stdout.readline(), proc.stdout.readline()
-        if ok or not launch_failed(proc.wait(), b"", b""):
+        if ok or not launch_failed(proc.wait(), ok):
             break
     if ok != b"OK\n" or not re.fullmatch(rb"\d+,\d+\n", move):
         fail(f"move before closing: {move!r}")

@@ -16,12 +16,12 @@
 #include "search/threats/threat_search.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
+#include "support/stoneless_move.h"
 
 namespace morvel {
 namespace {
 
 using testing::copyOf;
-using testing::restore;
 using testing::SideCopy;
 
 struct Counts {
@@ -59,15 +59,7 @@ void checkEveryReply(SideState& attacker, SideState& defender, std::mt19937& rng
       continue;
     }
     ++counts.lost;
-    const SideCopy aStone = copyOf(attacker), dStone = copyOf(defender);
-    restore(attacker, a0);
-    restore(defender, d0);
-    reorderAsAStoneWould(attacker, s);
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(attacker), aStone, 3, kAttackerLooseNeed), "") << "attacker, reply " << s;
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(defender), dStone, 3, kDefenderLooseNeed), "") << "defender, reply " << s;
-    // Go on from the stone's state, as the search would have.
-    restore(attacker, aStone);
-    restore(defender, dStone);
+    ASSERT_NO_FATAL_FAILURE(testing::checkAnsweredWithoutStone(attacker, defender, attacker, s, a0, d0));
   }
 }
 

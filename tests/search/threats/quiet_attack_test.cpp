@@ -16,12 +16,12 @@
 #include "search/threats/threat_search.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
+#include "support/stoneless_move.h"
 
 namespace morvel {
 namespace {
 
 using testing::copyOf;
-using testing::restore;
 using testing::SideCopy;
 
 struct Counts {
@@ -60,15 +60,7 @@ void checkEveryMove(SideState& attacker, SideState& defender, std::mt19937& rng,
     }
     ++counts.quiet;
     counts.reordered += defenderCanReorder(defender, s);
-    const SideCopy aStone = copyOf(attacker), dStone = copyOf(defender);
-    restore(attacker, a0);
-    restore(defender, d0);
-    reorderAsAStoneWould(defender, s);
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(attacker), aStone, 3, kAttackerLooseNeed), "") << "attacker, move " << s;
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(copyOf(defender), dStone, 3, kDefenderLooseNeed), "") << "defender, move " << s;
-    // Go on from the stone's state, as the search would have.
-    restore(attacker, aStone);
-    restore(defender, dStone);
+    ASSERT_NO_FATAL_FAILURE(testing::checkAnsweredWithoutStone(attacker, defender, defender, s, a0, d0));
   }
 }
 

@@ -4,23 +4,30 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test test-sanitize bench fuzz windows windows-smoke release clean
+.PHONY: deps brain build run test test-sanitize bench fuzz windows windows-smoke release clean
 
 deps:
 	@tools/ensure-deps.sh >&2
 
+# The brain alone: a fresh machine answers its first command without
+# building the tests and benches first.
+brain:
+	@tools/ensure-deps.sh brain >&2
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=OFF >&2
+	@cmake --build $(BUILD) -j $(JOBS) --target pbrain-morvel >&2
+
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >&2
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=ON >&2
 	@cmake --build $(BUILD) -j $(JOBS) >&2
 
-run: build
+run: brain
 	@exec $(BUILD)/pbrain-morvel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVEL_SANITIZE=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVEL_SANITIZE=ON -DMORVEL_TESTS=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever a build step needs and is missing.
 #   tools/ensure-deps.sh            cmake, g++, make, python3, GoogleTest
+#   tools/ensure-deps.sh brain      cmake, g++, make: enough for the brain alone
 #   tools/ensure-deps.sh windows    the mingw-w64 cross compiler
 #   tools/ensure-deps.sh wine       wine, to run the Windows brain
 set -euo pipefail
 missing=()
 case "${1:-base}" in
-  base)
+  brain|base)
     command -v cmake >/dev/null 2>&1 || missing+=(cmake)
     command -v g++ >/dev/null 2>&1 || missing+=(g++)
     command -v make >/dev/null 2>&1 || missing+=(make)
-    command -v python3 >/dev/null 2>&1 || missing+=(python3)
-    [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+    if [ "${1:-base}" = base ]; then
+      command -v python3 >/dev/null 2>&1 || missing+=(python3)
+      [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+    fi
     ;;
   windows)
     command -v cmake >/dev/null 2>&1 || missing+=(cmake)
@@ -23,7 +26,7 @@ case "${1:-base}" in
     [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
     ;;
   *)
-    echo "usage: $0 [windows|wine]" >&2
+    echo "usage: $0 [brain|windows|wine]" >&2
     exit 2
     ;;
 esac

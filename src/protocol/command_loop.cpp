@@ -122,7 +122,7 @@ void commandInfo(std::istream& in) {
   };
   const std::string_view key = nextWord();
   int value = 0;
-  if (!parseInt(nextWord(), value)) return;
+  if (!parseSaturatedInt(nextWord(), value)) return;
   if (equalsIgnoringCase(key, "timeout_turn")) protocol.turnBudget = budgetFromMilliseconds(value);
   if (equalsIgnoringCase(key, "time_left")) protocol.leftBudget = budgetFromMilliseconds(value);
 }

@@ -1,16 +1,32 @@
 #include "protocol/parse.h"
 
 #include <charconv>
+#include <limits>
 
 namespace morvel {
 
-bool parseInt(std::string_view text, int& value) {
+namespace {
+
+enum class Parsed { kMalformed, kInRange, kOutOfRange };
+
+Parsed parseNumber(std::string_view text, int& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
+  if (text.empty()) return Parsed::kMalformed;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
+  if (ptr != end) return Parsed::kMalformed;
+  if (ec == std::errc::result_out_of_range) {
+    value = text.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return Parsed::kOutOfRange;
+  }
+  return ec == std::errc() ? Parsed::kInRange : Parsed::kMalformed;
 }
+
+}  // namespace
+
+bool parseInt(std::string_view text, int& value) { return parseNumber(text, value) == Parsed::kInRange; }
+
+bool parseSaturatedInt(std::string_view text, int& value) { return parseNumber(text, value) != Parsed::kMalformed; }
 
 bool parseIntList(std::string_view text, int count, int* values) {
   for (int i = 0; i < count; ++i) {

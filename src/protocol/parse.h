@@ -7,6 +7,11 @@ namespace morvel {
 
 bool parseInt(std::string_view text, int& value);
 
+// As parseInt, but a well-formed number beyond the int range is taken as the
+// nearest int instead of being refused: managers with a 64-bit clock send
+// huge time limits to mean "no limit".
+bool parseSaturatedInt(std::string_view text, int& value);
+
 // Parses exactly count integers separated by single commas ("7,8" or
 // "7,8,1"); count is at most 3.
 bool parseIntList(std::string_view text, int count, int* values);

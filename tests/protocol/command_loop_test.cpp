@@ -85,6 +85,9 @@ TEST(CommandLoop, InfoSetsBudgetsInCounterTicks) {
       {"INFO Timeout_Turn 500\nINFO TIME_LEFT 0\n", 0, -500},
       {"INFO timeout_match 90000\nINFO timeout_turn 1x\n", 0, 0},
       {"INFO timeout_turn 1500\r\n", 1000, 0},
+      // A 64-bit manager's "no limit" saturates instead of being dropped.
+      {"INFO time_left 4611686018427387904\nINFO timeout_turn -99999999999\n", -2147484148, 2147483147},
+      {"INFO time_left 99999999999x\n", 0, 0},
   };
   for (const auto& c : cases) {
     runScript(c.script);

@@ -12,14 +12,14 @@ namespace {
 
 // Stones from a diagram drawn from the top-left corner; the engine's stones
 // go first so that it is to move.
-BenchPosition fromDiagram(const std::string& name, int size, std::initializer_list<const char*> rows) {
-  BenchPosition p{name, size, size, {}};
+BenchPosition fromDiagram(const std::string& name, int width, int height, std::initializer_list<const char*> rows) {
+  BenchPosition p{name, width, height, {}};
   std::vector<int> engine, opponent;
   int y = 0;
   for (const char* row : rows) {
     for (int x = 0; row[x] != '\0'; ++x) {
-      if (row[x] == 'X') engine.push_back(x + y * size);
-      if (row[x] == 'O') opponent.push_back(x + y * size);
+      if (row[x] == 'X') engine.push_back(x + y * width);
+      if (row[x] == 'O') opponent.push_back(x + y * width);
     }
     ++y;
   }
@@ -34,10 +34,10 @@ BenchPosition fromDiagram(const std::string& name, int size, std::initializer_li
 
 const std::vector<BenchPosition>& threatPositions() {
   static const std::vector<BenchPosition> positions = {
-      fromDiagram("four then double", 15,
+      fromDiagram("four then double", 15, 15,
                   {".......X", ".......X", ".......X", "..OXX", ".....X", ".....X", ".....X", ".....O"}),
-      fromDiagram("double three", 15, {"", "", "", "", "", ".....XX", ".......X", ".......X"}),
-      fromDiagram("threes to five", 15,
+      fromDiagram("double three", 15, 15, {"", "", "", "", "", ".....XX", ".......X", ".......X"}),
+      fromDiagram("threes to five", 15, 15,
                   {"", "", "", "", ".....OX", "....X..O", "......O.OX", ".....X", "....X..O", ".....XO"}),
   };
   return positions;
@@ -64,6 +64,58 @@ const std::vector<BenchPosition>& benchPositions() {
       {"20x20 opening", 20, 20, {game20.begin(), game20.begin() + 8}},
       {"20x20 middle", 20, 20, game20},
       {"20x20 crowded", 20, 20, long20},
+  };
+  return positions;
+}
+
+// Positions that self-play on the usual boards never reaches, each placed
+// for one path of the move choice; all of them reach the alpha-beta search.
+const std::vector<BenchPosition>& pathPositions() {
+  static const std::vector<BenchPosition> positions = {
+      // The smallest board: every window touches an edge, and a node has
+      // fewer candidates than elsewhere.
+      fromDiagram("5x5", 5, 5, {".....", ".O...", "..X..", "..XO.", "....."}),
+      // A rectangle, with two of the four stones on its top edge; the cells
+      // of windows with a stone number 43, one short of the busy-position
+      // width of the search.
+      //   ....OOX.....
+      //   ............
+      //   ............
+      //   .....X......
+      {"12x7 edge", 12, 7, {41, 4, 6, 5}},
+      // 44 such cells: the first count that widens the search to twelve.
+      //   ...
+      //   .......O.
+      //   ....X..X.
+      //   .........
+      //   ..O...X..
+      {"9x8 busy", 9, 8, {43, 56, 60, 34, 40}},
+      // 64 candidate cells after the think step's compaction: the slot sets
+      // fill exactly two words.
+      //   .........
+      //   ..X..OX..
+      //   .........
+      //   ......X..
+      //   ......O..
+      //   ...O.....
+      //   .O.......
+      //   ....X....
+      {"9x8 64 slots", 9, 8, {67, 42, 11, 48, 15, 55, 33, 14}},
+      // 65 candidates: one member in a third word.
+      //   .........
+      //   .........
+      //   .......X.
+      //   .....X...
+      //   ..OO.....
+      //   ......X..
+      //   ..X......
+      //   .O.......
+      {"9x8 65 slots", 9, 8, {56, 39, 25, 38, 51, 64, 32}},
+      // Twelve split threes of the defender against an open two: defence
+      // nodes with more counter-four pairs than are combined.
+      fromDiagram("12 split threes", 21, 21,
+                  {"O.O.O...O.O.O...O.O.O", "", "", "O.O.O...O.O.O...O.O.O", "", "", "O.O.O...O.O.O...O.O.O", "",
+                   "", "O.O.O...O.O.O...O.O.O", "", "", "", "", "", ".........XX"}),
   };
   return positions;
 }

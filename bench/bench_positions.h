@@ -17,6 +17,10 @@ const std::vector<BenchPosition>& benchPositions();
 // Positions with a forced win by continuous threats, of several lengths.
 const std::vector<BenchPosition>& threatPositions();
 
+// Positions placed for paths of the search that the others miss: board
+// shapes, edges, slot counts and thresholds.
+const std::vector<BenchPosition>& pathPositions();
+
 // Sets up the model and plays the position's stones; the engine ('X')
 // plays the even-numbered stones.
 void loadBenchPosition(const BenchPosition& position);

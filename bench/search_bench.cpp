@@ -20,6 +20,7 @@ int runSearchBench() {
   std::vector<const BenchPosition*> positions;
   for (const auto& p : benchPositions()) positions.push_back(&p);
   for (const auto& p : threatPositions()) positions.push_back(&p);
+  for (const auto& p : pathPositions()) positions.push_back(&p);
   std::printf("%-18s %7s %12s %10s %12s\n", "position", "move", "nodes", "ms", "nodes/s");
   std::uint64_t total = 0;
   double seconds = 0;

@@ -15,6 +15,7 @@ int runThreatsBench() {
   std::vector<const BenchPosition*> positions;
   for (const auto& p : threatPositions()) positions.push_back(&p);
   for (const auto& p : benchPositions()) positions.push_back(&p);
+  for (const auto& p : pathPositions()) positions.push_back(&p);
   std::printf("%-18s %4s %7s %9s %10s %12s\n", "position", "side", "result", "nodes", "ms", "nodes/s");
   long long totalNodes = 0;
   double totalSeconds = 0;

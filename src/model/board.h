@@ -10,6 +10,7 @@ namespace morvel {
 constexpr int kMinBoardSide = 5;
 constexpr int kMaxBoardSide = 21;
 constexpr int kMaxCells = kMaxBoardSide * kMaxBoardSide;
+static_assert(kMaxCells <= kMaxSetCells, "a board's cells fit into a cell set");
 constexpr int kMaxWindowsPerCell = 20;   // four directions, five offsets each
 constexpr int kBucketCount = 175;        // needs 0..174
 constexpr int kPlySetCount = 36;

@@ -26,12 +26,6 @@ SetArray createSets(int count, int n) { return makeSets(count, n, 0); }
 
 SetArray createWindowSets(int count, int n) { return makeSets(count, n, 1); }
 
-void releaseSets(SetArray& array) {
-  std::vector<CellSet>().swap(array.sets);
-  std::vector<SetWord>().swap(array.words);
-  array.stride = 0;
-}
-
 void narrowSets(SetArray& array, int slotCount) {
   const int words = wordCountFor(slotCount > 0 ? slotCount : 1);
   for (CellSet& set : array.sets) {

@@ -21,7 +21,12 @@ struct CellSet {
 };
 
 // Words needed for a set over n cells.
-inline int wordCountFor(int n) { return ((n - 1) >> 6) + 1; }
+constexpr int wordCountFor(int n) { return ((n - 1) >> 6) + 1; }
+
+// No set covers more cells than the largest board has, 21 x 21.
+constexpr int kMaxSetCells = 21 * 21;
+// Room for every member that listMembers may write for any set: whole words.
+constexpr int kMaxSetMembers = kSetWordBits * wordCountFor(kMaxSetCells);
 
 inline SetWord memberBit(int m) { return SetWord{1} << (m & 63); }
 inline int memberWord(int m) { return m >> 6; }
@@ -37,7 +42,6 @@ struct SetArray {
 SetArray createSets(int count, int n);
 // count sets over n cells, each followed by one spare zero word (window sets).
 SetArray createWindowSets(int count, int n);
-void releaseSets(SetArray& array);
 // Lets every set of the array use only the words that slots below slotCount
 // need. Only ever narrows: the caller guarantees that no set holds a member
 // that still matters at or above slotCount. The words given up keep what they

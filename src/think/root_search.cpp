@@ -1,6 +1,7 @@
 #include "think/root_search.h"
 
 #include "search/alphabeta/alpha_beta.h"
+#include "search/kernel/score.h"
 #include "search/kernel/stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/threats/threat_search.h"
@@ -15,7 +16,7 @@ constexpr int kRefutePlies = 25;
 // Whether the opponent still has a forced win after the engine's stone.
 int opponentWinAfterMove(SideState& mover, SideState& other) {
   int nodes = 0, unused = -1;
-  return threatSearch(other, mover, 0, 10000, 1, kRefutePlies, &nodes, refuteNodeLimit, unused);
+  return threatSearch(other, mover, 0, kInfinity, 1, kRefutePlies, &nodes, refuteNodeLimit, unused);
 }
 
 }  // namespace

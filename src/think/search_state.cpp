@@ -12,7 +12,7 @@ void rebuildNeeds(SideState& side) {
 
 void rebuildCellWindows(SideState& side) {
   for (int s = 0; s < freeSlotCount; ++s) side.cellWindowCount[s] = 0;
-  int members[kSetWordBits * ((kMaxCells - 1) / kSetWordBits + 1)];
+  int members[kMaxSetMembers];
   for (int w = 0; w < side.windowCount; ++w) {
     const int n = listMembers(members, side.windows[w]);
     for (int i = 0; i < n; ++i) {

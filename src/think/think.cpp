@@ -46,7 +46,7 @@ NodeLimits calibrate(SideState& mover, SideState& other, Ticks softBudget) {
 }
 
 bool immediateAnswer(int candidates) {
-  return candidates == 1 || rootScores[0] > 7000 || rootScores[1] < -7000;
+  return candidates == 1 || rootScores[0] > kDecidedScore || rootScores[1] < -kDecidedScore;
 }
 
 // Every root move must show that it stops a forced win of the opponent.
@@ -68,7 +68,7 @@ void chooseSearchWidth() {
 // The head of the ordered candidates, cut at the first move already lost.
 int rootListLength() {
   int length = 1;
-  while (length < freeSlotCount && length < searchWidth && rootScores[length] >= -6999) ++length;
+  while (length < freeSlotCount && length < searchWidth && rootScores[length] > -kDecidedScore) ++length;
   return length;
 }
 

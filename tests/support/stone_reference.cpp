@@ -7,7 +7,7 @@ namespace morvel::testing {
 namespace {
 
 WindowMembers membersOf(const CellSet& set) {
-  int listed[kMaxCells + kSetWordBits];
+  int listed[kMaxSetMembers];
   WindowMembers out;
   out.count = listMembers(listed, set);
   if (out.count > 5) out.count = 6;  // more than a window can hold: never equal to the reference

@@ -36,7 +36,7 @@ int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int a
   ++searchNodeCount;
   const int decided = mateCheck(mover, other, ply);
   if (decided != 0) {
-    if (decided == 7997 - ply) findDoubleFourMove(mover, other, ply, bestMove);
+    if (decided == winAt(ply + 3)) findDoubleFourMove(mover, other, ply, bestMove);
     return decided;
   }
   if (deadlinePassed()) return alpha;
@@ -44,7 +44,7 @@ int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int a
   int moveScores[kMaxCells];
   const int count = generateScoredCandidates(mover, other, candidates, ply, searchWidth, moveScores);
   if (count == 0) return alpha;
-  if (beta > 7995 - ply) beta = 7995 - ply;
+  if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   const int take = count < searchWidth ? count : searchWidth;
   if (take <= 0 || alpha >= beta) return alpha;
 

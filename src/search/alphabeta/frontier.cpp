@@ -3,6 +3,7 @@
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
+#include "search/kernel/score.h"
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
 
@@ -42,7 +43,7 @@ int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int bet
   int moves[kMaxSetMembers];
   const int count = listMembers(moves, set);
   if (count == 0) return 0;
-  if (beta > 7995 - ply) beta = 7995 - ply;
+  if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
     const int v = -quiescenceAfterStone(mover, other, moves[i], -beta, -alpha, ply + 1);
     if (v > alpha) {

@@ -9,8 +9,6 @@
 
 namespace morvel {
 
-namespace {
-
 int weightedWindowCounts(const SideState& mover, const SideState& other) {
   int e = evalBase;
   for (int k = 1; k <= 4; ++k) {
@@ -21,20 +19,9 @@ int weightedWindowCounts(const SideState& mover, const SideState& other) {
   return e;
 }
 
-}  // namespace
-
-int staticEvaluation(const SideState& mover, const SideState& other) {
-  return weightedWindowCounts(mover, other) + multiThreatTerm(mover, other);
-}
-
-int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply) {
-  return quiescenceAfterLeafStone(mover, other, alpha, beta, ply, 0);
-}
-
 // A leaf stone leaves its side without fours, so after one the block below is
 // never played and the shift only ever meets the quiet evaluation.
-int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int beta, int ply,
-                             int evaluationShift) {
+int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply, int evaluationShift) {
   ++searchNodeCount;
   OtherThreats otherThreats;
   const int decided = parryCheck(mover, other, ply, otherThreats);
@@ -58,7 +45,7 @@ int quiescenceAfterLeafStone(SideState& mover, SideState& other, int alpha, int 
 int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply) {
   LeafStone leaf;
   if (placeLeafStone(mover, other, slot, leaf)) {
-    const int v = quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift);
+    const int v = quiescenceNode(other, mover, alpha, beta, ply, leaf.evaluationShift);
     undoLeafStone(mover, other, leaf);
     return v;
   }

@@ -21,9 +21,9 @@ struct LeafStone {
   int evaluationShift;
   // The windows moved, by their index in the slot's lists, in list order.
   int loweredCount;
-  int lowered[kMaxWindowsPerCell];
+  int loweredListPos[kMaxWindowsPerCell];
   int raisedCount;
-  int raised[kMaxWindowsPerCell];
+  int raisedListPos[kMaxWindowsPerCell];
   int raisedSteps[kMaxWindowsPerCell];
 };
 
@@ -59,34 +59,34 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const SetWord kept = ~memberBit(slot);
   int shift = 0;
-  int lowered = 0;
+  int loweredSoFar = 0;
   for (int i = 0; i < moverCount; ++i) {
     shift += theirShift[moverNeeds[i]];
     if (moverNeeds[i] == 3) {
       const int w = moverList[i];
       rank_detail::lowerByOne(moverRank, w);
       slotWords[w * mover.windowStride] &= kept;
-      leaf.lowered[lowered++] = i;
+      leaf.loweredListPos[loweredSoFar++] = i;
     }
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
-  int raised = 0;
+  int raisedSoFar = 0;
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
     const int k = leaf_detail::clampNeed(otherRank.need[w]);
     shift += ownShift[k];
     if (k <= 2) {
       rank_detail::raiseToLimit(otherRank, w, 6 - k, 6);
-      leaf.raised[raised] = j;
-      leaf.raisedSteps[raised++] = 6 - k;
+      leaf.raisedListPos[raisedSoFar] = j;
+      leaf.raisedSteps[raisedSoFar++] = 6 - k;
     }
   }
   leaf.slot = slot;
   leaf.evaluationShift = shift;
-  leaf.loweredCount = lowered;
-  leaf.raisedCount = raised;
+  leaf.loweredCount = loweredSoFar;
+  leaf.raisedCount = raisedSoFar;
   return true;
 }
 
@@ -98,14 +98,14 @@ inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& l
   SetWord* const slotWords = mover.windowWords + memberWord(slot);
   const SetWord bit = memberBit(slot);
   for (int i = 0; i < leaf.loweredCount; ++i) {
-    const int w = moverList[leaf.lowered[i]];
+    const int w = moverList[leaf.loweredListPos[i]];
     rank_detail::restoreLowered(moverRank, w);
     slotWords[w * mover.windowStride] |= bit;
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   for (int j = 0; j < leaf.raisedCount; ++j) {
-    rank_detail::restoreRaised(otherRank, otherList[leaf.raised[j]], leaf.raisedSteps[j]);
+    rank_detail::restoreRaised(otherRank, otherList[leaf.raisedListPos[j]], leaf.raisedSteps[j]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "search/kernel/mate_check.h"
 
+#include "search/kernel/score.h"
 #include "search/kernel/window_sets.h"
 
 namespace morvel {
@@ -24,20 +25,20 @@ bool hasDoubleFourPair(const SideState& side, int begin, int end, int mustHold) 
 }  // namespace
 
 int mateCheck(const SideState& mover, const SideState& other, int ply) {
-  if (other.bucketStart[1] != 0) return ply - 8000;
-  if (mover.bucketStart[2] != 0) return 7999 - ply;
+  if (other.bucketStart[1] != 0) return lossAt(ply);
+  if (mover.bucketStart[2] != 0) return winAt(ply + 1);
 
   CellSet& scratch = plySets[ply];
   const int fours = other.bucketStart[2];
   if (fours >= 2) {
     clearSet(scratch);
     addWindowsUpTo(other, 1, scratch);
-    if (countMembers(scratch) >= 2) return ply - 7998;
+    if (countMembers(scratch) >= 2) return lossAt(ply + 2);
   }
   if (fours >= 1) {
     // One block is forced; it wins only if it is a double-four point.
     const int block = firstMember(other.windows[other.rankOrder[0]]);
-    return hasDoubleFourPair(mover, mover.bucketStart[2], mover.bucketStart[3], block) ? 7997 - ply : 0;
+    return hasDoubleFourPair(mover, mover.bucketStart[2], mover.bucketStart[3], block) ? winAt(ply + 3) : 0;
   }
 
   const int threes = mover.bucketStart[3];
@@ -47,10 +48,10 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
     clearSet(scratch);
     addWindowsUpTo(mover, 2, scratch);
     const int cells = countMembers(scratch);
-    if (cells % 2 == 1) return 7997 - ply;
+    if (cells % 2 == 1) return winAt(ply + 3);
     if (cells == 2 * threes) return 0;
   }
-  return hasDoubleFourPair(mover, 0, threes, -1) ? 7997 - ply : 0;
+  return hasDoubleFourPair(mover, 0, threes, -1) ? winAt(ply + 3) : 0;
 }
 
 }  // namespace morvel

@@ -1,12 +1,11 @@
 #pragma once
+// The static term for threats that one stone cannot meet: -kMultiThreatScore
+// when the threats of the side that has just moved cannot all be met by one
+// stone, else +kMultiThreatScore when those of the side to move cannot, else 0.
 #include "model/board.h"
 #include "search/kernel/parry_check.h"
 
 namespace morvel {
-
-// -151 when the threats of the side that has just moved cannot all be met by
-// one stone, else +151 when those of the side to move cannot, else 0.
-int multiThreatTerm(const SideState& mover, const SideState& other);
 
 // The term at a quiet position, one where a parry check returned 0 and the
 // side that has just moved has no four. There the mate check inside the parry

@@ -1,6 +1,7 @@
 #include "search/kernel/parry_check.h"
 
 #include "search/kernel/mate_check.h"
+#include "search/kernel/score.h"
 #include "search/kernel/threat_fold.h"
 #include "search/kernel/window_sets.h"
 
@@ -35,7 +36,7 @@ int parryPastMate(const SideState& mover, const SideState& other, int ply, Other
   }
   otherThreats = OtherThreats::NotAllMet;
   if (hasUsefulCounterFour(mover, threats, keyCells)) return 0;
-  return ply - 7996;
+  return lossAt(ply + 4);
 }
 
 }  // namespace
@@ -50,11 +51,6 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
 int parryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
   OtherThreats unused;
   return parryPastMate(mover, other, ply, unused);
-}
-
-int parryCheck(const SideState& mover, const SideState& other, int ply) {
-  OtherThreats unused;
-  return parryCheck(mover, other, ply, unused);
 }
 
 }  // namespace morvel

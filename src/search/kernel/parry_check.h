@@ -3,18 +3,16 @@
 
 namespace morvel {
 
-// The mate check extended by one more pair of moves: when the side that has
-// just moved holds threats (fours, double-four points) that no single stone
-// meets, and the side to move has no counter-four whose forced block lands
-// off the threats' key cells, the side to move is lost: ply - 7996.
-int parryCheck(const SideState& mover, const SideState& other, int ply);
-
 // What a parry check learnt of the threats of the side that has just moved.
 enum class OtherThreats { Unknown, AllMet, NotAllMet };
 
-// The same check; it also tells whether one stone meets all of the other
-// side's threats, when it got as far as folding them, so that an evaluation
-// of the same position need not fold them again.
+// The mate check extended by one more pair of moves: when the side that has
+// just moved holds threats (fours, double-four points) that no single stone
+// meets, and the side to move has no counter-four whose forced block lands
+// off the threats' key cells, the side to move is lost: lossAt(ply + 4).
+// It also tells whether one stone meets all of the other side's threats,
+// when it got as far as folding them, so that an evaluation of the same
+// position need not fold them again.
 int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats);
 
 // The rest of the parry check, for a caller whose mate check of the same

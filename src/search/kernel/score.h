@@ -8,4 +8,14 @@ constexpr int kWinScore = 8000;
 constexpr int kInfinity = 10000;
 constexpr int kNoThreat = 666;  // a threat-search move that threatened nothing
 
+// The side to move wins with its five at ply n, or loses to the opponent's.
+constexpr int winAt(int ply) { return kWinScore - ply; }
+constexpr int lossAt(int ply) { return ply - kWinScore; }
+
+// A score past this, either way, is a five that the searches have forced.
+constexpr int kDecidedScore = 7000;
+
+// The static term for threats that no single stone meets.
+constexpr int kMultiThreatScore = 151;
+
 }  // namespace morvel

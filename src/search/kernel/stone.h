@@ -12,7 +12,7 @@
 namespace morvel {
 
 struct UndoRecord {
-  int raised[kMaxWindowsPerCell];  // per window of the other side's list: amount raised (<= 0: untouched)
+  int raiseBy[kMaxWindowsPerCell];  // per window of the other side's list: steps raised (<= 0: untouched)
   int slot;
   int limit;
   bool reachedLowBuckets;  // some window entered or left the buckets of need 2 and less
@@ -185,7 +185,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
     const int w = otherList[j];
     const int k = otherRank.need[w];
     const int d = limit - k;
-    record.raised[j] = d;
+    record.raiseBy[j] = d;
     if (d <= 0) return;
     low |= k <= 2;
     rank_detail::raiseToLimit(otherRank, w, d, limit);
@@ -225,7 +225,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
       slotWords[w * stride] |= bit;
     }
     for (int j = 0; j < otherCount; ++j) {
-      if (record.raised[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raised[j]);
+      if (record.raiseBy[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
     }
     return;
   }
@@ -246,7 +246,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   held.release();
   rank_detail::HeldStart heldOther(otherRank);
   for (int j = otherCount - 1; j >= 0; --j) {
-    const int d = record.raised[j];
+    const int d = record.raiseBy[j];
     if (d == 1) {
       heldOther.lowerByOne(otherList[j], limit);
     } else if (d > 1) {

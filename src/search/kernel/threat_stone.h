@@ -29,9 +29,9 @@ struct ThreatStoneRecord {
   int slot;
   int limit;
   int loweredCount;
-  int lowered[kMaxWindowsPerCell];
+  int loweredWindows[kMaxWindowsPerCell];
   int raisedCount;
-  int raised[kMaxWindowsPerCell];
+  int raisedWindows[kMaxWindowsPerCell];
   int raisedFrom[kMaxWindowsPerCell];  // the need before the stone
 };
 
@@ -49,8 +49,8 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
   const int ordered = limit < otherLoose ? limit : otherLoose;
-  int lowered = 0;
-  int raised = 0;
+  int loweredSoFar = 0;
+  int raisedSoFar = 0;
   // The two sides in step, as in placeStone.
   const auto moveMover = [&](int i) {
     const int w = moverList[i];
@@ -62,7 +62,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
       rank_detail::lowerByOne(moverRank, w);
     }
     slotWords[w * stride] &= kept;
-    record.lowered[lowered++] = w;
+    record.loweredWindows[loweredSoFar++] = w;
   };
   const auto moveOther = [&](int j) {
     const int w = otherList[j];
@@ -70,8 +70,8 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
     if (k >= limit) return;
     if (k < ordered) rank_detail::raiseToLimit(otherRank, w, ordered - k, ordered);
     otherRank.need[w] = limit;
-    record.raised[raised] = w;
-    record.raisedFrom[raised++] = k;
+    record.raisedWindows[raisedSoFar] = w;
+    record.raisedFrom[raisedSoFar++] = k;
   };
   const int both = moverCount < otherCount ? moverCount : otherCount;
   for (int i = 0; i < both; ++i) {
@@ -82,8 +82,8 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   for (int j = both; j < otherCount; ++j) moveOther(j);
   record.slot = slot;
   record.limit = limit;
-  record.loweredCount = lowered;
-  record.raisedCount = raised;
+  record.loweredCount = loweredSoFar;
+  record.raisedCount = raisedSoFar;
 }
 
 template <int moverLoose, int otherLoose>
@@ -94,7 +94,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   const int stride = mover.windowStride;
   const SetWord bit = memberBit(record.slot);
   for (int i = 0; i < record.loweredCount; ++i) {
-    const int w = record.lowered[i];
+    const int w = record.loweredWindows[i];
     const int k = moverRank.need[w];
     if (k >= moverLoose) {
       moverRank.need[w] = k + 1;
@@ -106,7 +106,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int ordered = limit < otherLoose ? limit : otherLoose;
   for (int j = 0; j < record.raisedCount; ++j) {
-    const int w = record.raised[j];
+    const int w = record.raisedWindows[j];
     const int k = record.raisedFrom[j];
     if (k < ordered) {
       otherRank.need[w] = ordered;
@@ -147,18 +147,18 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
   SetWord* const slotWords = attacker.windowWords + memberWord(slot);
   const int stride = attacker.windowStride;
   const SetWord kept = ~memberBit(slot);
-  int lowered = 0;
+  int loweredSoFar = 0;
   for (int i = 0; i < attackerCount; ++i) {
     const int w = attackerList[i];
     if (attackerRank.need[w] >= kLeafLimit) continue;
     rank_detail::lowerByOne(attackerRank, w);
     slotWords[w * stride] &= kept;
-    record.lowered[lowered++] = w;
+    record.loweredWindows[loweredSoFar++] = w;
   }
-  const int raised = orderedWindowsThrough(defender, slot, record.raised);
+  const int raisedSoFar = orderedWindowsThrough(defender, slot, record.raisedWindows);
   const rank_detail::Ranking defenderRank = rank_detail::rankingOf(defender);
-  for (int j = 0; j < raised; ++j) {
-    const int w = record.raised[j];
+  for (int j = 0; j < raisedSoFar; ++j) {
+    const int w = record.raisedWindows[j];
     const int k = defenderRank.need[w];
     rank_detail::raiseToLimit(defenderRank, w, kDefenderLooseNeed - k, kDefenderLooseNeed);
     defenderRank.need[w] = kLeafLimit;
@@ -166,8 +166,8 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
   }
   record.slot = slot;
   record.limit = kLeafLimit;
-  record.loweredCount = lowered;
-  record.raisedCount = raised;
+  record.loweredCount = loweredSoFar;
+  record.raisedCount = raisedSoFar;
 }
 
 inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,

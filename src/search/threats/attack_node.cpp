@@ -51,7 +51,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   if (r != 0) return r;
   if (ply >= horizon) return alpha;
   // After a zero mate check the quickest win left has its five at ply + 5.
-  beta = std::min(beta, 7995 - ply);
+  beta = std::min(beta, winAt(ply + 5));
   if (alpha >= beta) return alpha;
   const bool threatened = mateCheck(defender, attacker, ply) > 0;
   int moves[kMaxSetMembers];

@@ -157,11 +157,11 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
     const int s = replies[i];
     int v;
-    if (!attackerHasFour && lost.leaveDoubleFour(s)) {
+    if (!attackerHasFour && lost.leavesDoubleFour(s)) {
       // The attack node would count itself and return its mate check's
       // score for a double-four point.
       ++searchNodeCount;
-      v = -(7997 - (ply + 1));
+      v = -winAt(ply + 4);
       reorderAsAStoneWould(attacker, s);
     } else {
       ThreatStoneRecord record;

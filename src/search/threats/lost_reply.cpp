@@ -9,7 +9,7 @@ namespace morvel {
 // the check itself. Otherwise a pair of the others forms a double four
 // exactly when slot lies outside the pair's three cells, which the cells
 // meeting every pair tell for all replies of the node at once.
-bool LostReplies::leaveDoubleFour(int slot) {
+bool LostReplies::leavesDoubleFour(int slot) {
   const int end = attacker_.bucketStart[3];
   int kept = 0;
   clearSet(scratch_);

@@ -19,7 +19,7 @@ class LostReplies {
   // Whether the attacker's mate check would find a double-four point after a
   // defender stone on slot: the check's own steps on the attacker's need-2
   // windows that do not hold slot.
-  bool leaveDoubleFour(int slot);
+  bool leavesDoubleFour(int slot);
 
  private:
   const SideState& attacker_;

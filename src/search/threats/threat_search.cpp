@@ -41,7 +41,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
   fillSet(focus);
   CellSet& earlierFourCells = poolSets[kFourCellsPool + ply];
   for (int horizon = ply + 2; horizon <= maxPly; horizon += 2) {
-    beta = std::min(beta, 7997 - horizon);
+    beta = std::min(beta, winAt(horizon + 3));
     int i = 0;
     while (i < count && alpha < beta && *nodeCount < nodeLimit && !searchStopped) {
       const int s = moves[i];

@@ -22,8 +22,6 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
 int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int beta, int ply, int horizon,
                      int* nodeCount, int nodeLimit, const CellSet& focus);
 
-// Room for every member of a set of the largest board.
-constexpr int kMaxSetMembers = kSetWordBits * ((kMaxCells - 1) / kSetWordBits + 1);
 // Deepest horizon: attacker nodes use the scratch set one ply below their own.
 constexpr int kMaxThreatPly = kPlySetCount - 2;
 // Pool sets from here on hold one set per open threat-search ply.

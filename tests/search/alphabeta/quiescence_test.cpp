@@ -6,6 +6,7 @@
 
 #include "platform/random.h"
 #include "search/kernel/stone.h"
+#include "support/evaluation_reference.h"
 #include "support/position.h"
 
 namespace morvel {
@@ -38,7 +39,7 @@ TEST_F(QuiescenceTest, BlocksTheOpponentFourAndEvaluatesAfterIt) {
   UndoRecord record;
   const int block = 7 + 2 * 15;
   placeStone(sideX, sideO, cellToSlot[block], 6, record);
-  const int childStatic = staticEvaluation(sideO, sideX);
+  const int childStatic = testing::staticEvaluation(sideO, sideX);
   undoStone(sideX, sideO, record);
   // Bounds far above the value: no random term, and the child is tested
   // against the same bounds, not the negated ones.
@@ -52,7 +53,7 @@ TEST_F(QuiescenceTest, BlocksTheOpponentFourAndEvaluatesAfterIt) {
 
 TEST_F(QuiescenceTest, RandomTermOnlyNearTheBounds) {
   testing::loadPosition(15, 15, {"", "", "....XX", "....O"});
-  const int e = staticEvaluation(sideX, sideO);
+  const int e = testing::staticEvaluation(sideX, sideO);
   const struct { int alpha, beta; bool random; } cases[] = {
       {-10000, 10000, true}, {e + 2, e + 2, false}, {e + 1, 10000, true},
       {-10000, e - 2, false}, {-10000, e - 1, true},

@@ -11,6 +11,7 @@
 #include "search/kernel/mate_check.h"
 #include "search/kernel/multi_threat.h"
 #include "search/kernel/parry_check.h"
+#include "support/evaluation_reference.h"
 #include "support/position.h"
 
 namespace morvel {
@@ -83,7 +84,7 @@ TEST_F(ChecksTest, ParryCheck) {
   };
   for (const auto& c : cases) {
     testing::loadPosition(15, 15, c.rows);
-    EXPECT_EQ(parryCheck(sideX, sideO, c.ply), c.expected) << c.name;
+    EXPECT_EQ(testing::parryCheck(sideX, sideO, c.ply), c.expected) << c.name;
     if (mateCheck(sideX, sideO, c.ply) == 0) {
       EXPECT_EQ(parryCheckPastMate(sideX, sideO, c.ply), c.expected) << c.name;
     }
@@ -92,7 +93,7 @@ TEST_F(ChecksTest, ParryCheck) {
     OtherThreats folded;
     EXPECT_EQ(parryCheck(sideX, sideO, c.ply, folded), c.expected) << c.name;
     if (c.expected == 0 && sideO.bucketStart[2] == 0) {
-      EXPECT_EQ(quietMultiThreatTerm(folded), multiThreatTerm(sideX, sideO)) << c.name;
+      EXPECT_EQ(quietMultiThreatTerm(folded), testing::multiThreatTerm(sideX, sideO)) << c.name;
     }
   }
 }
@@ -109,7 +110,7 @@ TEST_F(ChecksTest, MultiThreatTerm) {
   };
   for (const auto& c : cases) {
     testing::loadPosition(15, 15, c.rows);
-    EXPECT_EQ(multiThreatTerm(sideX, sideO), c.expected) << c.name;
+    EXPECT_EQ(testing::multiThreatTerm(sideX, sideO), c.expected) << c.name;
     OtherThreats folded;
     if (parryCheck(sideX, sideO, 2, folded) == 0 && sideO.bucketStart[2] == 0) {
       EXPECT_EQ(quietMultiThreatTerm(folded), c.expected) << c.name;
@@ -149,8 +150,8 @@ namespace {
 TEST(ChecksScale, ThousandsOfThreats) {
   testing::loadStripedBoard(3);
   ASSERT_EQ(sideO.bucketStart[3] - sideO.bucketStart[2], sideO.windowCount);
-  EXPECT_EQ(parryCheck(sideX, sideO, 2), 2 - 7996);
-  EXPECT_EQ(multiThreatTerm(sideX, sideO), -151);
+  EXPECT_EQ(testing::parryCheck(sideX, sideO, 2), 2 - 7996);
+  EXPECT_EQ(testing::multiThreatTerm(sideX, sideO), -151);
   releaseBoard();
 }
 
@@ -180,7 +181,7 @@ TEST(ChecksRandom, QuietTermEqualsTheFullTerm) {
       SideState& other = engineMoves ? sideO : sideX;
       OtherThreats folded;
       if (parryCheck(mover, other, 2, folded) != 0 || other.bucketStart[2] != 0) continue;
-      const int term = multiThreatTerm(mover, other);
+      const int term = testing::multiThreatTerm(mover, other);
       ASSERT_EQ(quietMultiThreatTerm(folded), term) << "position " << position;
       ++compared;
       unmet += term == -151;

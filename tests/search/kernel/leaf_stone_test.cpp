@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/node_counter.h"
+#include "support/evaluation_reference.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
 
@@ -65,7 +66,7 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   UndoRecord record;
   placeStone(mover, other, slot, 6, record);
   const LowView realMover = lowViewOf(mover), realOther = lowViewOf(other);
-  const int realStatic = staticEvaluation(other, mover);
+  const int realStatic = testing::staticEvaluation(other, mover);
   seedRandom(seed);
   const std::uint64_t n0 = searchNodeCount;
   const int realValue = quiescenceNode(other, mover, alpha, beta, ply);
@@ -91,10 +92,10 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   ++counts.leaves;
   ASSERT_EQ(lowViewOf(mover), realMover);
   ASSERT_EQ(lowViewOf(other), realOther);
-  ASSERT_EQ(staticEvaluation(other, mover) + leaf.evaluationShift, realStatic);
+  ASSERT_EQ(testing::staticEvaluation(other, mover) + leaf.evaluationShift, realStatic);
   seedRandom(seed);
   const std::uint64_t n1 = searchNodeCount;
-  ASSERT_EQ(quiescenceAfterLeafStone(other, mover, alpha, beta, ply, leaf.evaluationShift), realValue);
+  ASSERT_EQ(quiescenceNode(other, mover, alpha, beta, ply, leaf.evaluationShift), realValue);
   ASSERT_EQ(searchNodeCount - n1, realNodes);
   undoLeafStone(mover, other, leaf);
   expectSameModulo(copyOf(mover), mReal);

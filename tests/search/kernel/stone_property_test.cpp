@@ -89,7 +89,7 @@ void undoInListOrder(SideState& mover, SideState& other, const UndoRecord& recor
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   for (int j = 0; j < other.cellWindowCount[record.slot]; ++j) {
-    const int d = record.raised[j];
+    const int d = record.raiseBy[j];
     if (d > 0) rank_detail::restoreRaised(otherRank, other.cellWindows[record.slot][j], d);
   }
 }

@@ -25,7 +25,7 @@ TEST_F(StoneTest, FirstStoneKillsEveryOtherWindowThroughItIntoBucketSix) {
   EXPECT_EQ(sideO.bucketStart[6], 572 - 20);
   for (int j = 0; j < 20; ++j) {
     const int w = sideO.cellWindows[slot][j];
-    EXPECT_EQ(record.raised[j], 1);
+    EXPECT_EQ(record.raiseBy[j], 1);
     EXPECT_EQ(sideO.need[w], 6);
     EXPECT_GE(sideO.rankPos[w], 552);
   }
@@ -62,11 +62,11 @@ TEST_F(StoneTest, LowLimitSkipsDeadWindows) {
   int raisedToThree = 0, untouched = 0;
   for (int j = 0; j < sideX.cellWindowCount[slot]; ++j) {
     const int w = sideX.cellWindows[slot][j];
-    if (record.raised[j] == 1) {
+    if (record.raiseBy[j] == 1) {
       EXPECT_EQ(sideX.need[w], 3);
       ++raisedToThree;
     }
-    if (record.raised[j] == -1) ++untouched;
+    if (record.raiseBy[j] == -1) ++untouched;
   }
   EXPECT_EQ(raisedToThree, 1);  // the column window of rows 1..5 needs 2
   EXPECT_GT(untouched, 0);
@@ -83,9 +83,9 @@ TEST_F(StoneTest, SlotWithoutOtherWindowsWritesOnlySlotAndLimit) {
   const int slot = p.slot(0, 0);
   ASSERT_EQ(sideX.cellWindowCount[slot], 0);
   UndoRecord record;
-  for (int& r : record.raised) r = 12345;
+  for (int& r : record.raiseBy) r = 12345;
   placeStone(sideO, sideX, slot, 6, record);
-  for (int r : record.raised) EXPECT_EQ(r, 12345);
+  for (int r : record.raiseBy) EXPECT_EQ(r, 12345);
   EXPECT_EQ(record.slot, slot);
   EXPECT_EQ(record.limit, 6);
   undoStone(sideO, sideX, record);

@@ -49,7 +49,7 @@ void checkEveryReply(SideState& attacker, SideState& defender, std::mt19937& rng
   for (int i = 0; i < n; ++i) {
     const int s = replies[i];
     const SideCopy a0 = copyOf(attacker), d0 = copyOf(defender);
-    const bool leaves = lost.leaveDoubleFour(s);
+    const bool leaves = lost.leavesDoubleFour(s);
     ThreatStoneRecord record;
     placeDefenderStone(defender, attacker, s, std::uniform_int_distribution<int>(5, 6)(rng), record);
     ASSERT_EQ(mateCheck(attacker, defender, kPly + 1), leaves ? 7997 - (kPly + 1) : 0) << "reply " << s;

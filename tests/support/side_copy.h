@@ -63,6 +63,17 @@ inline std::string differenceOutsideOrderFrom(const SideCopy& a, const SideCopy&
   return {};
 }
 
+// Empty when a and b are the same ranking: needs, sets, starts and the order
+// in every bucket.
+inline std::string differenceAnywhere(const SideCopy& a, const SideCopy& b) {
+  if (a.need != b.need) return "needs differ";
+  if (a.words != b.words) return "window sets differ";
+  if (a.start != b.start) return "bucket starts differ";
+  if (a.order != b.order) return "order differs";
+  if (a.pos != b.pos) return "rankPos differs";
+  return {};
+}
+
 // A second ranking of one side that moves on its own: the model's window
 // lists, its own needs, order, starts and set words.
 struct ShadowSide {

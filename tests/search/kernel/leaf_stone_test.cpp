@@ -1,5 +1,5 @@
-// A leaf stone must show its quiet leaf exactly what a real stone shows it,
-// and leave behind what a real stone and its undo leave behind, except for
+// A leaf stone must show its quiet leaf exactly what a plain stone shows it,
+// and leave behind what a plain stone and its undo leave behind, except for
 // the order inside the buckets of need 3 and more. Checked on random
 // positions, with real trial stones nested around the leaf stones so that
 // the rankings have drifted as they do in a search.
@@ -15,6 +15,7 @@
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/node_counter.h"
 #include "support/evaluation_reference.h"
+#include "support/plain_stone.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
 
@@ -64,14 +65,14 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   const int beta = alpha + std::uniform_int_distribution<int>(1, 300)(rng);
 
   UndoRecord record;
-  placeStone(mover, other, slot, 6, record);
+  testing::plainPlaceStone(mover, other, slot, 6, record);
   const LowView realMover = lowViewOf(mover), realOther = lowViewOf(other);
   const int realStatic = testing::staticEvaluation(other, mover);
   seedRandom(seed);
   const std::uint64_t n0 = searchNodeCount;
   const int realValue = quiescenceNode(other, mover, alpha, beta, ply);
   const std::uint64_t realNodes = searchNodeCount - n0;
-  undoStone(mover, other, record);
+  testing::plainUndoStone(mover, other, record);
   const SideCopy mReal = copyOf(mover), oReal = copyOf(other);
 
   restore(mover, m0);
@@ -133,7 +134,7 @@ void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
   }
 }
 
-TEST(LeafStone, QuietLeavesSeeWhatARealStoneShowsThem) {
+TEST(LeafStone, QuietLeavesSeeWhatAPlainStoneShowsThem) {
   std::mt19937 rng(20261212);
   Counts counts;
   testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "search/kernel/stone.h"
+#include "support/plain_stone.h"
 #include "support/position.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
@@ -77,26 +79,16 @@ TEST(StoneProperty, NestedStonesMatchTheReference) {
                     [&](int width, int height) { runSequence(rng, width, height); });
 }
 
-// Takes a stone back window by window in the order of the cell's lists, the
-// plain way; the ranking's low buckets must end in the order this leaves.
-void undoInListOrder(SideState& mover, SideState& other, const UndoRecord& record) {
-  const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
-  for (int i = 0; i < mover.cellWindowCount[record.slot]; ++i) {
-    const int w = mover.cellWindows[record.slot][i];
-    if (mover.need[w] >= record.limit) continue;
-    rank_detail::restoreLowered(moverRank, w);
-    mover.windowWords[w * mover.windowStride + memberWord(record.slot)] |= memberBit(record.slot);
-  }
-  const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
-  for (int j = 0; j < other.cellWindowCount[record.slot]; ++j) {
-    const int d = record.raiseBy[j];
-    if (d > 0) rank_detail::restoreRaised(otherRank, other.cellWindows[record.slot][j], d);
-  }
-}
-
-void runAgainstListOrder(std::mt19937& rng, int width, int height, int& quickUndos) {
+// The same placements and undos on the model and, side by side, with the
+// plain stones of tests/support: every step from the model's state of the
+// moment (a placement, and an undo that reached the low buckets, must leave
+// every bucket in the plain order; a quick undo the buckets of need 2 and
+// less, and the same windows in each other bucket), and the whole sequence
+// on a plain copy that never syncs (the low buckets stay in the plain order
+// however the high ones drift).
+void runAgainstPlainStones(std::mt19937& rng, int width, int height, int& quickUndos) {
   testing::loadRandomPosition(rng, width, height);
-  testing::ShadowSide plainX(sideX), plainO(sideO);
+  testing::ShadowSide plainX(sideX), plainO(sideO), stepX(sideX), stepO(sideO);
   struct PairedTrial {
     bool engine;
     UndoRecord record, plainRecord;
@@ -104,37 +96,52 @@ void runAgainstListOrder(std::mt19937& rng, int width, int height, int& quickUnd
   std::vector<PairedTrial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
   for (int step = 0; step < 60; ++step) {
+    testing::restore(stepX.side, testing::copyOf(sideX));
+    testing::restore(stepO.side, testing::copyOf(sideO));
+    bool exact = true;
     if (stack.empty() || (stack.size() < 20 && rng() % 3 != 0)) {
       const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
       if (taken[slot]) continue;
       const int limit = rng() % 4 ? 6 : std::uniform_int_distribution<int>(3, 6)(rng);
       PairedTrial t{rng() % 2 == 0, {}, {}};
+      UndoRecord stepRecord;
       placeStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, slot, limit, t.record);
-      placeStone(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, slot, limit, t.plainRecord);
+      testing::plainPlaceStone(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, slot, limit,
+                               t.plainRecord);
+      testing::plainPlaceStone(t.engine ? stepX.side : stepO.side, t.engine ? stepO.side : stepX.side, slot, limit,
+                               stepRecord);
+      ASSERT_EQ(t.record.reachedLowBuckets, stepRecord.reachedLowBuckets) << "step " << step;
       taken[slot] = true;
       stack.push_back(t);
     } else {
       const PairedTrial& t = stack.back();
       quickUndos += !t.record.reachedLowBuckets;
+      exact = t.record.reachedLowBuckets;
       undoStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
-      undoInListOrder(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, t.plainRecord);
+      testing::plainUndoStone(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side,
+                              t.plainRecord);
+      testing::plainUndoStone(t.engine ? stepX.side : stepO.side, t.engine ? stepO.side : stepX.side, t.record);
       taken[t.record.slot] = false;
       stack.pop_back();
     }
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(testing::copyOf(sideX), testing::copyOf(plainX.side), 3), "")
-        << "side X after step " << step;
-    ASSERT_EQ(testing::differenceOutsideOrderFrom(testing::copyOf(sideO), testing::copyOf(plainO.side), 3), "")
-        << "side O after step " << step;
+    for (const auto& [model, plain, shadowStep, name] :
+         {std::tuple{&sideX, &plainX, &stepX, "X"}, std::tuple{&sideO, &plainO, &stepO, "O"}}) {
+      const testing::SideCopy now = testing::copyOf(*model);
+      const testing::SideCopy fromStep = testing::copyOf(shadowStep->side);
+      ASSERT_EQ(exact ? testing::differenceAnywhere(now, fromStep) : testing::differenceOutsideOrderFrom(now, fromStep, 3),
+                "")
+          << "side " << name << ", this step " << step;
+      ASSERT_EQ(testing::differenceOutsideOrderFrom(now, testing::copyOf(plain->side), 3), "")
+          << "side " << name << ", whole sequence at step " << step;
+    }
   }
 }
 
-// Undos may take the buckets of need 3 and more back in another order,
-// which no search reads; everything else must be what the plain undo leaves.
-TEST(StoneProperty, UndoLeavesTheLowBucketsAsThePlainUndo) {
+TEST(StoneProperty, StonesLeaveThePlainStonesOrder) {
   std::mt19937 rng(20261215);
   int quickUndos = 0;
   testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {20, 20}},
-                    [&](int width, int height) { runAgainstListOrder(rng, width, height, quickUndos); });
+                    [&](int width, int height) { runAgainstPlainStones(rng, width, height, quickUndos); });
   EXPECT_GT(quickUndos, 1000);
 }
 

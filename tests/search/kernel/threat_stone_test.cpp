@@ -3,8 +3,8 @@
 // need, the order of needs 0 to 2), and once settled leave a whole ranking
 // with the same needs, starts and low order as real stones. An attacker's
 // stone before a leaf must show the leaf what a real stone shows it.
-// Checked by running both side by side, nested as in a search, on a shadow
-// copy of the model.
+// Checked by running both side by side, nested as in a search, with the
+// plain stones of tests/support on a shadow copy of the model.
 #include "search/kernel/threat_stone.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "support/plain_stone.h"
 #include "support/random_position.h"
 #include "support/side_copy.h"
 
@@ -92,10 +93,10 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
     const Trial& t = stack.back();
     if (t.attacking) {
       undoAttackerStone(attacker, defender, t.record);
-      undoStone(realAttacker.side, realDefender.side, t.realRecord);
+      testing::plainUndoStone(realAttacker.side, realDefender.side, t.realRecord);
     } else {
       undoDefenderStone(defender, attacker, t.record);
-      undoStone(realDefender.side, realAttacker.side, t.realRecord);
+      testing::plainUndoStone(realDefender.side, realAttacker.side, t.realRecord);
     }
     stack.pop_back();
   };
@@ -107,13 +108,13 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
     ThreatStoneRecord record;
     UndoRecord realRecord;
     placeAttackerLeafStone(attacker, defender, slot, record);
-    placeStone(realAttacker.side, realDefender.side, slot, 4, realRecord);
+    testing::plainPlaceStone(realAttacker.side, realDefender.side, slot, 4, realRecord);
     ++counts.leafStones;
     counts.leafKills += record.raisedCount;
     expectSameForALeaf(attacker, realAttacker);
     expectSameForALeaf(defender, realDefender);
     undoAttackerStone(attacker, defender, record);
-    undoStone(realAttacker.side, realDefender.side, realRecord);
+    testing::plainUndoStone(realAttacker.side, realDefender.side, realRecord);
   };
   for (int step = 0; step < 80; ++step) {
     if (rng() % 4 == 0) probeLeaf();
@@ -128,11 +129,11 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
       if (t.attacking) {
         countMoves(attacker, defender, slot, limit, kAttackerLooseNeed, kDefenderLooseNeed, counts);
         placeAttackerStone(attacker, defender, slot, limit, t.record);
-        placeStone(realAttacker.side, realDefender.side, slot, limit, t.realRecord);
+        testing::plainPlaceStone(realAttacker.side, realDefender.side, slot, limit, t.realRecord);
       } else {
         countMoves(defender, attacker, slot, limit, kDefenderLooseNeed, kAttackerLooseNeed, counts);
         placeDefenderStone(defender, attacker, slot, limit, t.record);
-        placeStone(realDefender.side, realAttacker.side, slot, limit, t.realRecord);
+        testing::plainPlaceStone(realDefender.side, realAttacker.side, slot, limit, t.realRecord);
       }
       taken[slot] = true;
       stack.push_back(t);
@@ -152,7 +153,7 @@ void runSearchLikeSequence(std::mt19937& rng, int width, int height, Counts& cou
   expectSettledLike(defender, realDefender);
 }
 
-TEST(ThreatStone, ShowsTheThreatSearchWhatRealStonesShowIt) {
+TEST(ThreatStone, ShowsTheThreatSearchWhatPlainStonesShowIt) {
   std::mt19937 rng(20261213);
   Counts counts;
   testing::onBoards(500, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},

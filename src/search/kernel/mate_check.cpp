@@ -7,19 +7,17 @@ namespace morvel {
 
 namespace {
 
-// Some pair of windows at rank positions [begin, end) forms a double four;
-// with mustHold >= 0 only windows holding that slot take part.
-bool hasDoubleFourPair(const SideState& side, int begin, int end, int mustHold) {
-  for (int i = begin; i < end; ++i) {
-    const CellSet& a = side.windows[side.rankOrder[i]];
-    if (mustHold >= 0 && !hasMember(a, mustHold)) continue;
-    for (int j = i + 1; j < end; ++j) {
-      const CellSet& b = side.windows[side.rankOrder[j]];
-      if (mustHold >= 0 && !hasMember(b, mustHold)) continue;
-      if (formsDoubleFour(a, b)) return true;
-    }
-  }
-  return false;
+const auto kFound = [](const CellSet&, const CellSet&) { return true; };
+
+// Some pair of windows at rank positions [begin, end) forms a double four.
+bool hasDoubleFourPair(const SideState& side, int begin, int end) {
+  return visitDoubleFourPairs(side, begin, end, anyWindow, kFound);
+}
+
+// The same, among the windows that hold slot.
+bool hasDoubleFourPairThrough(const SideState& side, int begin, int end, int slot) {
+  const auto holds = [slot](const CellSet& window) { return hasMember(window, slot); };
+  return visitDoubleFourPairs(side, begin, end, holds, kFound);
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
   if (fours >= 1) {
     // One block is forced; it wins only if it is a double-four point.
     const int block = firstMember(other.windows[other.rankOrder[0]]);
-    return hasDoubleFourPair(mover, mover.bucketStart[2], mover.bucketStart[3], block) ? winAt(ply + 3) : 0;
+    return hasDoubleFourPairThrough(mover, mover.bucketStart[2], mover.bucketStart[3], block) ? winAt(ply + 3) : 0;
   }
 
   const int threes = mover.bucketStart[3];
@@ -51,7 +49,7 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
     if (cells % 2 == 1) return winAt(ply + 3);
     if (cells == 2 * threes) return 0;
   }
-  return hasDoubleFourPair(mover, 0, threes, -1) ? winAt(ply + 3) : 0;
+  return hasDoubleFourPair(mover, 0, threes) ? winAt(ply + 3) : 0;
 }
 
 }  // namespace morvel

@@ -18,16 +18,12 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
     }
     unionInto(keyCells, four);
   }
-  for (int i = side.bucketStart[2]; i < side.bucketStart[3]; ++i) {
-    const CellSet& a = side.windows[side.rankOrder[i]];
-    for (int j = i + 1; j < side.bucketStart[3]; ++j) {
-      const CellSet& b = side.windows[side.rankOrder[j]];
-      if (!formsDoubleFour(a, b)) continue;
-      if (summary.count++ == 0) fillSet(common);
-      intersectWithUnion(common, a, b);
-      for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
-    }
-  }
+  visitDoubleFourPairs(side, [&](const CellSet& a, const CellSet& b) {
+    if (summary.count++ == 0) fillSet(common);
+    intersectWithUnion(common, a, b);
+    for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
+    return false;
+  });
   return summary;
 }
 

@@ -15,12 +15,6 @@ inline int unionCount(const CellSet& a, const CellSet& b) {
   return n;
 }
 
-inline int sharedCount(const CellSet& a, const CellSet& b) {
-  int n = 0;
-  for (int i = 0; i < a.wordCount; ++i) n += std::popcount(a.words[i] & b.words[i]);
-  return n;
-}
-
 // Two need-2 windows of one side whose empty cells number exactly three
 // together: the shared cell makes two fours at once.
 inline bool formsDoubleFour(const CellSet& a, const CellSet& b) { return unionCount(a, b) == 3; }
@@ -43,6 +37,34 @@ inline void firstTwoMembers(const CellSet& s, int& c0, int& c1) {
       }
     }
   }
+}
+
+// Visits the pairs of the side's windows at rank positions [begin, end),
+// which must all need 2, that form a double four, in rank order (i < j, i
+// first). A window for which takesPart is false is left out of every pair
+// before any pair test; visit(a, b) returning true ends the walk, and then
+// so does the result.
+template <class TakesPart, class Visit>
+inline bool visitDoubleFourPairs(const SideState& side, int begin, int end, TakesPart&& takesPart, Visit&& visit) {
+  for (int i = begin; i < end; ++i) {
+    const CellSet& a = side.windows[side.rankOrder[i]];
+    if (!takesPart(a)) continue;
+    for (int j = i + 1; j < end; ++j) {
+      const CellSet& b = side.windows[side.rankOrder[j]];
+      if (!takesPart(b)) continue;
+      if (formsDoubleFour(a, b) && visit(a, b)) return true;
+    }
+  }
+  return false;
+}
+
+// Every window takes part.
+inline bool anyWindow(const CellSet&) { return true; }
+
+// The side's need-2 bucket, all of whose windows take part.
+template <class Visit>
+inline bool visitDoubleFourPairs(const SideState& side, Visit&& visit) {
+  return visitDoubleFourPairs(side, side.bucketStart[2], side.bucketStart[3], anyWindow, visit);
 }
 
 // common &= (a | b): narrows the cells that meet every threat so far by the
@@ -101,13 +123,10 @@ inline void addWindowsThrough(const SideState& side, int slot, CellSet& set) {
 // the only stones that meet all of its double-four points at once.
 inline void cellsMeetingEveryDoubleFour(const SideState& side, CellSet& set) {
   fillSet(set);
-  for (int i = side.bucketStart[2]; i < side.bucketStart[3]; ++i) {
-    const CellSet& a = side.windows[side.rankOrder[i]];
-    for (int j = i + 1; j < side.bucketStart[3]; ++j) {
-      const CellSet& b = side.windows[side.rankOrder[j]];
-      if (formsDoubleFour(a, b)) intersectWithUnion(set, a, b);
-    }
-  }
+  visitDoubleFourPairs(side, [&set](const CellSet& a, const CellSet& b) {
+    intersectWithUnion(set, a, b);
+    return false;
+  });
 }
 
 }  // namespace morvel

@@ -19,7 +19,7 @@ inline void checkAnsweredWithoutStone(SideState& attacker, SideState& defender, 
   const SideCopy attackerAfterStone = copyOf(attacker), defenderAfterStone = copyOf(defender);
   restore(attacker, attackerBefore);
   restore(defender, defenderBefore);
-  reorderAsAStoneWould(reordered, slot);
+  reorderAsAStoneWould(reordered, slot, &reordered == &attacker ? kAttackerReads : kDefenderReads);
   ASSERT_EQ(differenceOutsideOrderFrom(copyOf(attacker), attackerAfterStone, 3, kAttackerLooseNeed), "")
       << "attacker, slot " << slot;
   ASSERT_EQ(differenceOutsideOrderFrom(copyOf(defender), defenderAfterStone, 3, kDefenderLooseNeed), "")

@@ -87,6 +87,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   leaf.evaluationShift = shift;
   leaf.loweredCount = loweredSoFar;
   leaf.raisedCount = raisedSoFar;
+  if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeLeafStone");
   return true;
 }
 
@@ -107,6 +108,7 @@ inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& l
   for (int j = 0; j < leaf.raisedCount; ++j) {
     rank_detail::restoreRaised(otherRank, otherList[leaf.raisedListPos[j]], leaf.raisedSteps[j]);
   }
+  if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoLeafStone");
 }
 
 }  // namespace morvel

@@ -8,6 +8,7 @@
 // inside the buckets of need 3 and more, only which windows they hold, so a
 // stone that moved windows only there may be taken back in another order.
 #include "model/board.h"
+#include "search/kernel/ranking_check.h"
 
 namespace morvel {
 
@@ -201,6 +202,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   record.slot = slot;
   record.limit = limit;
   record.reachedLowBuckets = low;
+  if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeStone");
 }
 
 // Takes back the placement that filled record; bundles in the same order as
@@ -227,6 +229,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
     for (int j = 0; j < otherCount; ++j) {
       if (record.raiseBy[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
     }
+    if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoStone");
     return;
   }
   // Only the buckets of need 3 and more changed, whose order no search
@@ -255,6 +258,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
     }
   }
   heldOther.release();
+  if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "a quick undoStone");
 }
 
 }  // namespace morvel

@@ -2,7 +2,7 @@
 
 namespace morvel {
 
-void reorderAsAStoneWould(SideState& other, int slot) {
+void reorderAsAStoneWould(SideState& other, int slot, RankingRegime otherRegime) {
   constexpr int kOrderedEdge = 3;
   const rank_detail::Ranking rank = rank_detail::rankingOf(other);
   int moved[kMaxWindowsPerCell];
@@ -13,6 +13,7 @@ void reorderAsAStoneWould(SideState& other, int slot) {
     rank_detail::raiseToLimit(rank, moved[i], steps[i], kOrderedEdge);
   }
   for (int i = 0; i < n; ++i) rank_detail::restoreRaised(rank, moved[i], steps[i]);
+  if constexpr (kCheckRanking) checkRankingAround(other, slot, otherRegime, "reorderAsAStoneWould");
 }
 
 // An in-place counting sort: the bucket starts above the loose need are the
@@ -46,6 +47,7 @@ void settleLooseWindows(SideState& side, int looseNeed) {
       pos[u] = here;
     }
   }
+  if constexpr (kCheckRanking) checkWholeRanking(side, kWholeRanking, "settleLooseWindows");
 }
 
 }  // namespace morvel

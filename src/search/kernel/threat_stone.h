@@ -21,6 +21,10 @@ namespace morvel {
 // The lowest need kept loose during the forced-win search, by role.
 constexpr int kAttackerLooseNeed = 4;
 constexpr int kDefenderLooseNeed = 3;
+// So what its stones keep exact of each role's ranking, and what the
+// ranking check holds them to.
+inline constexpr RankingRegime kAttackerReads{kAttackerLooseNeed};
+inline constexpr RankingRegime kDefenderReads{kDefenderLooseNeed};
 
 // What a threat stone moved, in the order it moved them: the undo visits
 // only these, where most windows through a cell are dead at the search's
@@ -84,6 +88,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   record.limit = limit;
   record.loweredCount = loweredSoFar;
   record.raisedCount = raisedSoFar;
+  if constexpr (kCheckRanking) checkBothAround(mover, other, slot, {moverLoose}, {otherLoose}, "a threat stone");
 }
 
 template <int moverLoose, int otherLoose>
@@ -115,6 +120,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
       otherRank.need[w] = k;
     }
   }
+  if constexpr (kCheckRanking) checkBothAround(mover, other, record.slot, {moverLoose}, {otherLoose}, "a threat undo");
 }
 
 // The side's windows of need 2 and less through slot, written to out in the
@@ -168,6 +174,9 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
   record.limit = kLeafLimit;
   record.loweredCount = loweredSoFar;
   record.raisedCount = raisedSoFar;
+  if constexpr (kCheckRanking) {
+    checkBothAround(attacker, defender, slot, kAttackerReads, kDefenderReads, "placeAttackerLeafStone");
+  }
 }
 
 inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,
@@ -198,7 +207,8 @@ inline void undoDefenderStone(SideState& defender, SideState& attacker, const Th
 // need 2 and less are raised out of the ordered buckets and brought back,
 // reordering them. Raised to need 3 here: the further steps of a stone for a
 // side whose loose stretch starts higher only reorder buckets read as sets.
-void reorderAsAStoneWould(SideState& other, int slot);
+// otherRegime is what the search keeps exact of other's ranking.
+void reorderAsAStoneWould(SideState& other, int slot, RankingRegime otherRegime);
 
 // Sorts side's loose stretch, from looseNeed up, by need again: afterwards
 // the ranking is whole, with the same bucket starts as before the search.

@@ -70,7 +70,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
       // answer; most moves of a quiet attacker end so.
       ++searchNodeCount;
       v = -kNoThreat;
-      reorderAsAStoneWould(defender, s);
+      reorderAsAStoneWould(defender, s, kDefenderReads);
     } else {
       ThreatStoneRecord record;
       if (ply < horizon - 2) {

@@ -162,7 +162,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
       // score for a double-four point.
       ++searchNodeCount;
       v = -winAt(ply + 4);
-      reorderAsAStoneWould(attacker, s);
+      reorderAsAStoneWould(attacker, s, kAttackerReads);
     } else {
       ThreatStoneRecord record;
       placeDefenderStone(defender, attacker, s, limit, record);

@@ -103,6 +103,9 @@ TEST_F(StoneTest, UndoExchangesWindowsInsideABucket) {
     mover.need[w] = needs[w];
     mover.rankOrder[w] = w;
     mover.rankPos[w] = w;
+    // Sets as large as the needs, as a real model holds them.
+    clearSet(mover.windows[w]);
+    for (int i = 0; i < needs[w]; ++i) insertMember(mover.windows[w], 70 + i);
   }
   const int starts[7] = {0, 0, 2, 4, 6, 6, 6};
   for (int k = 0; k < kBucketCount; ++k) mover.bucketStart[k] = k < 7 ? starts[k] : 6;
@@ -110,6 +113,7 @@ TEST_F(StoneTest, UndoExchangesWindowsInsideABucket) {
   mover.cellWindowCount[slot] = 1;
   mover.cellWindows[slot][0] = b;
   other.cellWindowCount[slot] = 0;
+  removeMember(mover.windows[b], 70);
   insertMember(mover.windows[b], slot);
   UndoRecord record;
   placeStone(mover, other, slot, 6, record);

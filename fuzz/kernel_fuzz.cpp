@@ -1,9 +1,22 @@
-// Coverage-guided fuzzing of the game model and the trial stones, driven by
-// structured bytes: a board size, real stones, an optional cut of the slot
-// space to a reordered candidate list, then trial placements and undos of
-// either side with any limit, nested in any way. After every step the ranked
-// model must equal the brute-force reference, and after the real stones the
-// model must equal a recount from the stones.
+// Coverage-guided fuzzing of the game model and every kind of trial stone,
+// driven by structured bytes: a board size, real stones, an optional cut of
+// the slot space to a reordered candidate list, then one line of play of
+// either search, each step compared with the plain stones of tests/support:
+//   - an alpha-beta line: placements of either side at any limit, both
+//     undo paths, and leaf stones; each step runs on a copy of the model's
+//     state of the moment with the plain stones and must leave every bucket
+//     in their order (a quick undo the buckets of need 2 and less);
+//   - a forced-win search line: attacker stones of limit 5 and 6, defender
+//     replies of limit 4 and 6, counter-four pairs of limit 4 and 6, the
+//     attacker's leaf stone, and the two moves answered without a stone,
+//     with the plain stones moving a copy beside it; what the search reads
+//     must agree at every step, and the whole ranking once settled.
+// After the real stones the model must equal a recount from the stones. The
+// stones' own ranking check (on in this build) looks at the windows each
+// stone touched, the comparisons work on the arrays in place, the whole
+// ranking is checked once a line, and each input plays at most kMaxSteps
+// steps, so that the fuzzer runs over a thousand inputs a second.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,14 +26,22 @@
 
 #include "model/apply_move.h"
 #include "model/board.h"
+#include "search/kernel/leaf_stone.h"
+#include "search/kernel/ranking_check.h"
 #include "search/kernel/stone.h"
+#include "search/kernel/threat_stone.h"
 #include "support/model_check.h"
-#include "support/stone_reference.h"
+#include "support/plain_stone.h"
+#include "support/side_copy.h"
 #include "think/search_state.h"
 
 namespace {
 
 using namespace morvel;
+using testing::ShadowSide;
+
+constexpr int kMaxSteps = 48;
+constexpr std::size_t kMaxStack = 24;
 
 struct Bytes {
   const std::uint8_t* data;
@@ -31,15 +52,64 @@ struct Bytes {
   int next16() { return next() | next() << 8; }
 };
 
-[[noreturn]] void fault(const std::string& what) {
-  std::fprintf(stderr, "FAULT: %s\n", what.c_str());
+[[noreturn]] void fault(const std::string& what, int step) {
+  std::fprintf(stderr, "FAULT at step %d: %s\n", step, what.c_str());
   std::abort();
 }
 
-void compareBoth(const testing::SideSnapshot& refX, const testing::SideSnapshot& refO, const char* when) {
-  const std::string x = testing::compare(sideX, refX), o = testing::compare(sideO, refO);
-  if (!x.empty()) fault(std::string("side X ") + when + ": " + x);
-  if (!o.empty()) fault(std::string("side O ") + when + ": " + o);
+// Plain copies of both sides; `of` maps a model side to its copy.
+struct Plain {
+  ShadowSide x{sideX}, o{sideO};
+  SideState& of(const SideState& model) { return &model == &sideX ? x.side : o.side; }
+};
+
+std::size_t wordsOf(const SideState& side) {
+  return static_cast<std::size_t>(side.windowCount) * static_cast<std::size_t>(side.windowStride);
+}
+
+// Puts the model's state into its plain copy, without allocating.
+void sync(SideState& copy, const SideState& model) {
+  const int n = model.windowCount;
+  std::copy(model.need, model.need + n, copy.need);
+  std::copy(model.rankOrder, model.rankOrder + n, copy.rankOrder);
+  std::copy(model.rankPos, model.rankPos + n, copy.rankPos);
+  std::copy(model.bucketStart, model.bucketStart + kBucketCount, copy.bucketStart);
+  std::copy(model.windowWords, model.windowWords + wordsOf(model), copy.windowWords);
+}
+
+// Compares what both hold: every need and set, the bucket starts up to
+// startsUpTo, and the order below start[orderedBelow] (kBucketCount: the
+// whole order). Which windows stand in the other buckets follows from the
+// needs once the ranking check has passed on both.
+const char* difference(const SideState& model, const SideState& plain, int orderedBelow, int startsUpTo) {
+  const int n = model.windowCount;
+  if (!std::equal(model.need, model.need + n, plain.need)) return "needs differ";
+  if (!std::equal(model.windowWords, model.windowWords + wordsOf(model), plain.windowWords)) return "sets differ";
+  if (!std::equal(model.bucketStart, model.bucketStart + startsUpTo + 1, plain.bucketStart)) return "starts differ";
+  const int ordered = orderedBelow >= kBucketCount ? n : plain.bucketStart[orderedBelow];
+  if (!std::equal(model.rankOrder, model.rankOrder + ordered, plain.rankOrder)) return "order differs";
+  return nullptr;
+}
+
+// What a leaf reads of one side: the windows of need 2 and less, in order,
+// with their sets, and the starts up to need 3.
+const char* leafDifference(const SideState& model, const SideState& plain) {
+  if (!std::equal(model.bucketStart, model.bucketStart + 4, plain.bucketStart)) return "leaf starts differ";
+  const int low = plain.bucketStart[3];
+  if (!std::equal(model.rankOrder, model.rankOrder + low, plain.rankOrder)) return "leaf order differs";
+  const auto stride = static_cast<std::size_t>(model.windowStride);
+  for (int p = 0; p < low; ++p) {
+    const std::size_t first = static_cast<std::size_t>(plain.rankOrder[p]) * stride;
+    if (!std::equal(model.windowWords + first, model.windowWords + first + stride, plain.windowWords + first)) {
+      return "leaf sets differ";
+    }
+  }
+  return nullptr;
+}
+
+void expectSame(const char* x, const char* o, const char* what, int step) {
+  if (x != nullptr) fault(std::string("side X ") + what + ": " + x, step);
+  if (o != nullptr) fault(std::string("side O ") + what + ": " + o, step);
 }
 
 // Every slot of a live window, in an order taken from the bytes, as a think
@@ -55,11 +125,178 @@ void cutSlotSpace(Bytes& bytes) {
   compactSlots(candidates.data(), static_cast<int>(candidates.size()));
 }
 
-struct Trial {
-  bool engine;
-  UndoRecord record;
-  testing::SideSnapshot beforeX, beforeO;
-};
+int pickSlot(Bytes& bytes, const std::vector<bool>& taken) {
+  const int slot = bytes.next16() % freeSlotCount;
+  return taken[static_cast<std::size_t>(slot)] ? -1 : slot;
+}
+
+// The alpha-beta search's stones: each placement and undo from the model's
+// state of the moment, beside the plain stones from the same state.
+void alphaBetaLine(Bytes& bytes, Plain& plain) {
+  struct Trial {
+    SideState* mover;
+    SideState* other;
+    UndoRecord record;
+  };
+  std::vector<Trial> stack;
+  std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  for (int step = 0; step < kMaxSteps && !bytes.empty(); ++step) {
+    const int op = bytes.next();
+    sync(plain.x.side, sideX);
+    sync(plain.o.side, sideO);
+    int orderedBelow = kBucketCount;
+    if (op % 3 == 0 && !stack.empty()) {
+      const Trial& t = stack.back();
+      orderedBelow = t.record.reachedLowBuckets ? kBucketCount : 3;
+      undoStone(*t.mover, *t.other, t.record);
+      testing::plainUndoStone(plain.of(*t.mover), plain.of(*t.other), t.record);
+      taken[static_cast<std::size_t>(t.record.slot)] = false;
+      stack.pop_back();
+    } else {
+      const int slot = pickSlot(bytes, taken);
+      if (slot < 0) continue;
+      SideState& mover = (op & 0x10) != 0 ? sideX : sideO;
+      SideState& other = &mover == &sideX ? sideO : sideX;
+      if (op % 3 == 1) {
+        // A leaf stone, read and taken back at once.
+        LeafStone leaf;
+        if (!placeLeafStone(mover, other, slot, leaf)) continue;
+        UndoRecord record;
+        testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, 6, record);
+        expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "leaf stone", step);
+        undoLeafStone(mover, other, leaf);
+        testing::plainUndoStone(plain.of(mover), plain.of(other), record);
+        orderedBelow = 3;
+      } else {
+        if (stack.size() >= kMaxStack) continue;
+        const int limitByte = bytes.next();
+        const int limit = (limitByte & 1) != 0 ? 6 : 3 + limitByte % 172;
+        Trial t{&mover, &other, {}};
+        UndoRecord record;
+        placeStone(mover, other, slot, limit, t.record);
+        testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, limit, record);
+        if (record.reachedLowBuckets != t.record.reachedLowBuckets) fault("reachedLowBuckets differs", step);
+        taken[static_cast<std::size_t>(slot)] = true;
+        stack.push_back(t);
+      }
+    }
+    expectSame(difference(sideX, plain.x.side, orderedBelow, kBucketCount - 1),
+               difference(sideO, plain.o.side, orderedBelow, kBucketCount - 1), "alpha-beta step", step);
+  }
+  checkWholeRanking(sideX, kWholeRanking, "an alpha-beta line");
+  checkWholeRanking(sideO, kWholeRanking, "an alpha-beta line");
+}
+
+// The side has a window of need 2 or less through slot: a stone there is
+// never answered without it.
+bool hasLowWindowThrough(const SideState& side, int slot) {
+  for (int i = 0; i < side.cellWindowCount[slot]; ++i) {
+    if (side.need[side.cellWindows[slot][i]] <= 2) return true;
+  }
+  return false;
+}
+
+// The forced-win search's stones, in one line of play, with the plain stones
+// moving a copy beside them.
+void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
+  SideState& attacker = engineAttacks ? sideX : sideO;
+  SideState& defender = engineAttacks ? sideO : sideX;
+  SideState& plainAttacker = plain.of(attacker);
+  SideState& plainDefender = plain.of(defender);
+  struct Trial {
+    bool attacking;
+    ThreatStoneRecord record;
+    UndoRecord plainRecord;
+  };
+  std::vector<Trial> stack;
+  std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  const auto place = [&](bool attacking, int slot, int limit) {
+    Trial t{attacking, {}, {}};
+    if (attacking) {
+      placeAttackerStone(attacker, defender, slot, limit, t.record);
+      testing::plainPlaceStone(plainAttacker, plainDefender, slot, limit, t.plainRecord);
+    } else {
+      placeDefenderStone(defender, attacker, slot, limit, t.record);
+      testing::plainPlaceStone(plainDefender, plainAttacker, slot, limit, t.plainRecord);
+    }
+    taken[static_cast<std::size_t>(slot)] = true;
+    stack.push_back(t);
+  };
+  const auto undoTop = [&] {
+    const Trial& t = stack.back();
+    if (t.attacking) {
+      undoAttackerStone(attacker, defender, t.record);
+      testing::plainUndoStone(plainAttacker, plainDefender, t.plainRecord);
+    } else {
+      undoDefenderStone(defender, attacker, t.record);
+      testing::plainUndoStone(plainDefender, plainAttacker, t.plainRecord);
+    }
+    taken[static_cast<std::size_t>(t.record.slot)] = false;
+    stack.pop_back();
+  };
+  const auto expectSameForTheSearch = [&](const char* what, int step) {
+    expectSame(difference(attacker, plainAttacker, 3, kAttackerLooseNeed),
+               difference(defender, plainDefender, 3, kDefenderLooseNeed), what, step);
+  };
+  for (int step = 0; step < kMaxSteps && !bytes.empty(); ++step) {
+    const int op = bytes.next();
+    const int kind = op % 8;
+    if (kind >= 6 || stack.size() + 2 > kMaxStack) {
+      if (!stack.empty()) undoTop();
+      expectSameForTheSearch("an undo", step);
+      continue;
+    }
+    const int slot = pickSlot(bytes, taken);
+    if (slot < 0) continue;
+    const bool high = (op & 0x80) != 0;
+    switch (kind) {
+      case 0:  // an attack move
+        place(true, slot, high ? 6 : 5);
+        break;
+      case 1:  // a defender reply
+        place(false, slot, high ? 6 : 4);
+        break;
+      case 2: {  // a counter-four and its forced block
+        const int answer = pickSlot(bytes, taken);
+        if (answer < 0 || answer == slot) continue;
+        place(false, slot, high ? 6 : 4);
+        place(true, answer, high ? 6 : 4);
+        break;
+      }
+      case 3: {  // the attacker's stone before a leaf, read and taken back
+        ThreatStoneRecord record;
+        UndoRecord plainRecord;
+        placeAttackerLeafStone(attacker, defender, slot, record);
+        testing::plainPlaceStone(plainAttacker, plainDefender, slot, 4, plainRecord);
+        expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "attacker leaf stone",
+                   step);
+        undoAttackerStone(attacker, defender, record);
+        testing::plainUndoStone(plainAttacker, plainDefender, plainRecord);
+        break;
+      }
+      case 4:    // a quiet attack move, answered without its stone
+      case 5: {  // a lost reply, answered without its stone
+        const bool attacking = kind == 4;
+        SideState& mover = attacking ? attacker : defender;
+        SideState& other = attacking ? defender : attacker;
+        if (hasLowWindowThrough(mover, slot)) continue;
+        reorderAsAStoneWould(other, slot, attacking ? kDefenderReads : kAttackerReads);
+        UndoRecord plainRecord;
+        testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, attacking ? 6 : 4, plainRecord);
+        testing::plainUndoStone(plain.of(mover), plain.of(other), plainRecord);
+        break;
+      }
+    }
+    expectSameForTheSearch("a threat step", step);
+  }
+  checkWholeRanking(attacker, kAttackerReads, "a forced-win search line");
+  checkWholeRanking(defender, kDefenderReads, "a forced-win search line");
+  while (!stack.empty()) undoTop();
+  settleLooseWindows(attacker, kAttackerLooseNeed);
+  settleLooseWindows(defender, kDefenderLooseNeed);
+  expectSame(difference(sideX, plain.x.side, 3, kBucketCount - 1), difference(sideO, plain.o.side, 3, kBucketCount - 1),
+             "settled", kMaxSteps);
+}
 
 }  // namespace
 
@@ -77,46 +314,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     applyMove(cell, letter);
     stones[static_cast<std::size_t>(cell)] = letter;
   }
-  const std::string difference = testing::checkModelAgainstStones(width, height, stones);
-  if (!difference.empty()) fault("model after real stones: " + difference);
+  const std::string recount = testing::checkModelAgainstStones(width, height, stones);
+  if (!recount.empty()) fault("model after real stones: " + recount, 0);
   rebuildSearchState();
-  if (bytes.next() % 2 == 1) {
+  const int shape = bytes.next();
+  if ((shape & 1) != 0) {
     cutSlotSpace(bytes);
     const std::string cut = testing::checkModelAgainstStones(width, height, stones);
-    if (!cut.empty()) fault("model after the cut: " + cut);
+    if (!cut.empty()) fault("model after the cut: " + cut, 0);
   }
-
-  testing::SideSnapshot refX = testing::snapshot(sideX), refO = testing::snapshot(sideO);
-  std::vector<Trial> stack;
-  std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
-  while (!bytes.empty() && freeSlotCount > 0) {
-    const int op = bytes.next();
-    if ((op & 0x80) != 0 && !stack.empty()) {
-      Trial& t = stack.back();
-      if (t.engine) {
-        undoStone(sideX, sideO, t.record);
-      } else {
-        undoStone(sideO, sideX, t.record);
-      }
-      taken[static_cast<std::size_t>(t.record.slot)] = false;
-      refX = std::move(t.beforeX);
-      refO = std::move(t.beforeO);
-      stack.pop_back();
-      compareBoth(refX, refO, "after an undo");
-      continue;
+  if (freeSlotCount > 0) {
+    Plain plain;
+    if ((shape & 2) != 0) {
+      threatLine(bytes, plain, (shape & 4) != 0);
+    } else {
+      alphaBetaLine(bytes, plain);
     }
-    const int slot = bytes.next16() % freeSlotCount;
-    if (taken[static_cast<std::size_t>(slot)] || stack.size() >= 40) continue;
-    const int limitByte = bytes.next();
-    const int limit = (limitByte & 1) != 0 ? 6 : 3 + limitByte % 172;
-    Trial t{(op & 1) != 0, {}, refX, refO};
-    SideState& mover = t.engine ? sideX : sideO;
-    SideState& other = t.engine ? sideO : sideX;
-    testing::referencePlace(t.engine ? refX : refO, t.engine ? refO : refX, mover, other, slot, limit);
-    placeStone(mover, other, slot, limit, t.record);
-    taken[static_cast<std::size_t>(slot)] = true;
-    stack.push_back(std::move(t));
-    compareBoth(refX, refO, "after a placement");
   }
   releaseBoard();
   return 0;

@@ -5,7 +5,10 @@
 # the per-input timeout. Inputs the fuzzer finds go to a scratch corpus under
 # build-fuzz/, never into the committed one. Any crash, sanitizer report,
 # broken invariant, slow input or leak fails the run; the input that did it is
-# kept under build-fuzz/artifacts/.
+# kept under build-fuzz/artifacts/. AddressSanitizer keeps 16 MB of freed
+# memory in quarantine instead of 256: each input sets up a model of a few MB,
+# and with the default every one lands on fresh pages, which costs more than
+# the input itself; 16 MB still holds the memory of the last few games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -31,6 +34,7 @@ for target in protocol kernel; do
   dict=()
   [ -f "fuzz/$target.dict" ] && dict=("-dict=fuzz/$target.dict")
   echo "fuzzing $target for ${seconds}s" >&2
+  ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
   "build-fuzz/morvel-fuzz-$target" -max_total_time="$seconds" -max_len=2048 -timeout=30 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" "${dict[@]}" \
     "$scratch" "fuzz/corpus/$target"

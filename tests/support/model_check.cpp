@@ -18,20 +18,25 @@ std::string checkSide(const SideState& side, char letter, int width, int height,
     bool alive = true;
     for (int c : cells) alive = alive && stones[c] != enemy;
     if (!alive) continue;
-    std::ostringstream where;
-    where << "side " << letter << " window " << index << " (enumerated " << w << ")";
-    if (index >= side.windowCount) return where.str() + ": missing";
+    // Written only for a difference: a stream a window would cost more than
+    // the whole check.
+    const auto where = [&] {
+      std::ostringstream text;
+      text << "side " << letter << " window " << index << " (enumerated " << w << ")";
+      return text.str();
+    };
+    if (index >= side.windowCount) return where() + ": missing";
     const CellSet& set = side.windows[index];
     int expected = 0;
     for (int c : cells) {
       if (stones[c] != '.') continue;
       ++expected;
-      if (!cellHasSlot(c)) return where.str() + ": empty cell without slot";
-      if (!hasMember(set, cellToSlot[c])) return where.str() + ": lacks an empty cell";
+      if (!cellHasSlot(c)) return where() + ": empty cell without slot";
+      if (!hasMember(set, cellToSlot[c])) return where() + ": lacks an empty cell";
     }
-    if (countMembers(set) != expected) return where.str() + ": holds extra members";
+    if (countMembers(set) != expected) return where() + ": holds extra members";
     for (int i = set.wordCount; i < side.windowStride; ++i) {
-      if (set.words[i] != 0) return where.str() + ": word past the slots in use or spare word written";
+      if (set.words[i] != 0) return where() + ": word past the slots in use or spare word written";
     }
     ++index;
   }

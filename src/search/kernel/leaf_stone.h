@@ -56,8 +56,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   const int theirShift[7] = {0, 0, 0, 0, secondSideWeight[4] - secondSideWeight[3], -secondSideWeight[4], 0};
   const int ownShift[7] = {0, 0, 0, -firstSideWeight[3], -firstSideWeight[4], 0, 0};
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
-  const SetWord kept = ~memberBit(slot);
+  const SlotBit slotBit = slotBitOf(mover, slot);
   int shift = 0;
   int loweredSoFar = 0;
   for (int i = 0; i < moverCount; ++i) {
@@ -65,7 +64,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
     if (moverNeeds[i] == 3) {
       const int w = moverList[i];
       rank_detail::lowerByOne(moverRank, w);
-      slotWords[w * mover.windowStride] &= kept;
+      slotBit.removeFrom(w);
       leaf.loweredListPos[loweredSoFar++] = i;
     }
   }
@@ -96,12 +95,11 @@ inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& l
   const int slot = leaf.slot;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
-  const SetWord bit = memberBit(slot);
+  const SlotBit slotBit = slotBitOf(mover, slot);
   for (int i = 0; i < leaf.loweredCount; ++i) {
     const int w = moverList[leaf.loweredListPos[i]];
     rank_detail::restoreLowered(moverRank, w);
-    slotWords[w * mover.windowStride] |= bit;
+    slotBit.addTo(w);
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];

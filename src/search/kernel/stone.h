@@ -157,16 +157,27 @@ class HeldStart {
 
 }  // namespace rank_detail
 
+// The slot's bit in one side's window sets, reached through the flat word
+// array: window w's word is stride words past window 0's.
+struct SlotBit {
+  SetWord* word0;
+  int stride;
+  SetWord bit;
+  void removeFrom(int w) const { word0[w * stride] &= ~bit; }
+  void addTo(int w) const { word0[w * stride] |= bit; }
+};
+
+inline SlotBit slotBitOf(const SideState& side, int slot) {
+  return {side.windowWords + memberWord(slot), side.windowStride, memberBit(slot)};
+}
+
 // Puts a stone of mover's side on slot; windows whose need reached limit are
 // dead for the search and are not advanced.
 inline void placeStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  // The slot's word of window 0; window w's is stride words further.
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
-  const int stride = mover.windowStride;
-  const SetWord kept = ~memberBit(slot);
+  const SlotBit slotBit = slotBitOf(mover, slot);
   bool low = false;
   rank_detail::HeldStart held(moverRank);
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
@@ -180,7 +191,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
     if (k >= limit) return;
     low |= k <= 3;
     held.lowerByOne(w, k);
-    slotWords[w * stride] &= kept;
+    slotBit.removeFrom(w);
   };
   const auto moveOther = [&](int j) {
     const int w = otherList[j];
@@ -213,9 +224,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
-  const int stride = mover.windowStride;
-  const SetWord bit = memberBit(slot);
+  const SlotBit slotBit = slotBitOf(mover, slot);
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
@@ -224,7 +233,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
       const int w = moverList[i];
       if (moverRank.need[w] >= limit) continue;
       rank_detail::restoreLowered(moverRank, w);
-      slotWords[w * stride] |= bit;
+      slotBit.addTo(w);
     }
     for (int j = 0; j < otherCount; ++j) {
       if (record.raiseBy[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
@@ -244,7 +253,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecord& reco
     const int k = moverRank.need[w];
     if (k >= limit) continue;
     held.restoreLowered(w, k);
-    slotWords[w * stride] |= bit;
+    slotBit.addTo(w);
   }
   held.release();
   rank_detail::HeldStart heldOther(otherRank);

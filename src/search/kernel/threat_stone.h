@@ -46,9 +46,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
-  SetWord* const slotWords = mover.windowWords + memberWord(slot);
-  const int stride = mover.windowStride;
-  const SetWord kept = ~memberBit(slot);
+  const SlotBit slotBit = slotBitOf(mover, slot);
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int* otherList = other.cellWindows[slot];
   const int otherCount = other.cellWindowCount[slot];
@@ -65,7 +63,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
     } else {
       rank_detail::lowerByOne(moverRank, w);
     }
-    slotWords[w * stride] &= kept;
+    slotBit.removeFrom(w);
     record.loweredWindows[loweredSoFar++] = w;
   };
   const auto moveOther = [&](int j) {
@@ -95,9 +93,7 @@ template <int moverLoose, int otherLoose>
 inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecord& record) {
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
-  SetWord* const slotWords = mover.windowWords + memberWord(record.slot);
-  const int stride = mover.windowStride;
-  const SetWord bit = memberBit(record.slot);
+  const SlotBit slotBit = slotBitOf(mover, record.slot);
   for (int i = 0; i < record.loweredCount; ++i) {
     const int w = record.loweredWindows[i];
     const int k = moverRank.need[w];
@@ -106,7 +102,7 @@ inline void undoThreatStone(SideState& mover, SideState& other, const ThreatSton
     } else {
       rank_detail::restoreLowered(moverRank, w);
     }
-    slotWords[w * stride] |= bit;
+    slotBit.addTo(w);
   }
   const rank_detail::Ranking otherRank = rank_detail::rankingOf(other);
   const int ordered = limit < otherLoose ? limit : otherLoose;
@@ -150,15 +146,13 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
   const rank_detail::Ranking attackerRank = rank_detail::rankingOf(attacker);
   const int* attackerList = attacker.cellWindows[slot];
   const int attackerCount = attacker.cellWindowCount[slot];
-  SetWord* const slotWords = attacker.windowWords + memberWord(slot);
-  const int stride = attacker.windowStride;
-  const SetWord kept = ~memberBit(slot);
+  const SlotBit slotBit = slotBitOf(attacker, slot);
   int loweredSoFar = 0;
   for (int i = 0; i < attackerCount; ++i) {
     const int w = attackerList[i];
     if (attackerRank.need[w] >= kLeafLimit) continue;
     rank_detail::lowerByOne(attackerRank, w);
-    slotWords[w * stride] &= kept;
+    slotBit.removeFrom(w);
     record.loweredWindows[loweredSoFar++] = w;
   }
   const int raisedSoFar = orderedWindowsThrough(defender, slot, record.raisedWindows);

@@ -7,6 +7,7 @@
 // - a move lands on an empty cell of the board of the current game;
 // - a refused command leaves the stones as they were;
 // - the game model equals a recount from the stones played.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/command_loop.h"
@@ -165,19 +167,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const FixedSchedule schedule{100, 20, 6};
   installClock({[] { return Ticks{1'000'000}; }, 1'000'000'000});
   fixedSchedule = &schedule;
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
-  resetProtocol();
-  thinkOutput = &out;
+  CommandLoop loop(out);
   Game game;
-  std::streamoff consumed = 0;
-  for (LoopStatus status = LoopStatus::Continue; status == LoopStatus::Continue;) {
+  // Fed in pieces whose sizes come from the data, so that commands arrive
+  // split anywhere, as they do from a pipe.
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::size_t consumed = 0, fed = 0, pieceEnd = 0;
+  while (loop.status() == LoopStatus::Continue) {
     out.str("");
-    status = runOneCommand(in, out);
-    const std::streamoff now = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
-    const std::string command(reinterpret_cast<const char*>(data) + consumed, static_cast<std::size_t>(now - consumed));
-    consumed = now;
-    if (status == LoopStatus::End) {
+    if (fed < size) {
+      if (fed >= pieceEnd) pieceEnd = std::min(size, fed + 1 + data[fed] % 64);
+      fed += loop.feedOne(input.substr(fed, pieceEnd - fed));
+    } else {
+      loop.endInput();
+    }
+    if (!loop.ranCommand()) continue;
+    const std::string command(input.substr(consumed, fed - consumed));
+    consumed = fed;
+    if (loop.status() == LoopStatus::End) {
       // END and the end of input are answered by nothing.
       if (!out.str().empty()) fault("reply to END or at the end of input", command, out.str());
       break;

@@ -87,19 +87,15 @@ void acceptSize(bool valid, int width, int height, std::ostream& out) {
   if (started) out << "OK\n";
 }
 
-void commandStart(std::istream& in, std::ostream& out) {
-  Word word;
-  readWord(in, kBoardWordLimit, word);
+void commandStart(const Command& command, std::ostream& out) {
   int size = 0;
-  const bool valid = !word.overlong && parseInt(word.text, size);
+  const bool valid = !command.argument.overlong && parseInt(command.argument.text, size);
   acceptSize(valid, size, size, out);
 }
 
-void commandRectStart(std::istream& in, std::ostream& out) {
-  Word word;
-  readWord(in, kBoardWordLimit, word);
+void commandRectStart(const Command& command, std::ostream& out) {
   int size[2] = {0, 0};
-  const bool valid = !word.overlong && parseIntList(word.text, 2, size);
+  const bool valid = !command.argument.overlong && parseIntList(command.argument.text, 2, size);
   acceptSize(valid, size[0], size[1], out);
 }
 
@@ -107,10 +103,8 @@ Ticks budgetFromMilliseconds(int value) {
   return protocol.tickFrequency * (static_cast<Ticks>(value) - 500) / 1000;
 }
 
-void commandInfo(std::istream& in) {
-  std::string line;
-  readRestOfLine(in, kInfoLineLimit, line);
-  std::string_view rest = line;
+void commandInfo(const Command& command) {
+  std::string_view rest = command.infoLine;
   auto nextWord = [&rest]() {
     std::size_t begin = 0;
     while (begin < rest.size() && isBlank(static_cast<unsigned char>(rest[begin]))) ++begin;
@@ -127,9 +121,8 @@ void commandInfo(std::istream& in) {
   if (equalsIgnoringCase(key, "time_left")) protocol.leftBudget = budgetFromMilliseconds(value);
 }
 
-void commandTurn(std::istream& in, std::ostream& out) {
-  Word word;
-  readWord(in, kBoardWordLimit, word);
+void commandTurn(const Command& command, std::ostream& out) {
+  const Word& word = command.argument;
   int xy[2];
   if (!protocol.gameStarted) {
     out << kNoGameError << '\n';
@@ -173,45 +166,35 @@ struct BoardStone {
   char letter;
 };
 
-// Reads a BOARD block up to DONE; false at end of input. reason stays null
-// when every line is a stone on a distinct cell of the board.
-bool readBoardBlock(std::istream& in, BoardStone* stones, int& count, const char*& reason) {
+// The stones of a BOARD block, or the reason for refusing it: the first
+// line, in order, that is malformed, off the board or on a cell listed before.
+const char* readBoardStones(const BoardLines& lines, BoardStone* stones, int& count) {
   bool listed[kMaxCells] = {};
   count = 0;
-  Word word;
-  while (readWord(in, kBoardWordLimit, word)) {
-    if (!word.overlong && word.text == "DONE") return true;
-    if (reason != nullptr || !protocol.gameStarted) continue;
-    int v[3];
-    if (word.overlong || !parseIntList(word.text, 3, v)) {
-      reason = "ERROR expected x,y,owner lines before DONE";
-      continue;
-    }
+  for (int i = 0; i < lines.count; ++i) {
+    const int* v = lines.values[i];
     if (v[0] < 0 || v[1] < 0 || v[0] >= protocol.boardWidth || v[1] >= protocol.boardHeight) {
-      reason = "ERROR coordinates outside the board";
-      continue;
+      return "ERROR coordinates outside the board";
     }
     const int cell = v[0] + v[1] * protocol.boardWidth;
-    if (listed[cell]) {
-      reason = "ERROR cell is already occupied";
-      continue;
-    }
+    if (listed[cell]) return "ERROR cell is already occupied";
     listed[cell] = true;
     stones[count++] = {cell, v[2] == 1 ? 'X' : 'O'};
   }
-  return false;
+  if (lines.malformedAt >= 0) return "ERROR expected x,y,owner lines before DONE";
+  return nullptr;
 }
 
-LoopStatus commandBoard(std::istream& in, std::ostream& out) {
-  BoardStone stones[kMaxCells];
-  int count = 0;
-  const char* reason = nullptr;
-  if (!readBoardBlock(in, stones, count, reason)) return LoopStatus::End;
+LoopStatus commandBoard(const Command& command, std::ostream& out) {
+  // The input ended inside the block: nothing to answer.
+  if (!command.board.done) return LoopStatus::End;
   if (!protocol.gameStarted) {
     out << kNoGameError << '\n';
     return LoopStatus::Continue;
   }
-  if (reason != nullptr) {
+  BoardStone stones[kMaxCells];
+  int count = 0;
+  if (const char* reason = readBoardStones(command.board, stones, count)) {
     out << reason << '\n';
     return LoopStatus::Continue;
   }
@@ -240,34 +223,19 @@ void commandAbout(std::ostream& out) {
          "\n";
 }
 
-LoopStatus dispatch(const Word& word, std::istream& in, std::ostream& out) {
-  if (word.overlong) {
-    out << "UNKNOWN\n";
-    return LoopStatus::Continue;
-  }
-  const std::string_view w = word.text;
-  if (equalsIgnoringCase(w, "START")) {
-    commandStart(in, out);
-  } else if (equalsIgnoringCase(w, "INFO")) {
-    commandInfo(in);
-  } else if (equalsIgnoringCase(w, "TURN")) {
-    commandTurn(in, out);
-  } else if (equalsIgnoringCase(w, "BEGIN")) {
-    commandBegin(out);
-  } else if (equalsIgnoringCase(w, "PLAY")) {
-    out << "UNKNOWN\n";
-  } else if (equalsIgnoringCase(w, "BOARD")) {
-    return commandBoard(in, out);
-  } else if (equalsIgnoringCase(w, "RESTART")) {
-    commandRestart(out);
-  } else if (equalsIgnoringCase(w, "END")) {
-    return LoopStatus::End;
-  } else if (equalsIgnoringCase(w, "RECTSTART")) {
-    commandRectStart(in, out);
-  } else if (equalsIgnoringCase(w, "ABOUT")) {
-    commandAbout(out);
-  } else {
-    out << "UNKNOWN\n";
+LoopStatus dispatch(const Command& command, std::ostream& out) {
+  switch (command.kind) {
+    case CommandKind::Start: commandStart(command, out); break;
+    case CommandKind::Info: commandInfo(command); break;
+    case CommandKind::Turn: commandTurn(command, out); break;
+    case CommandKind::Begin: commandBegin(out); break;
+    case CommandKind::Board: return commandBoard(command, out);
+    case CommandKind::Restart: commandRestart(out); break;
+    case CommandKind::End: return LoopStatus::End;
+    case CommandKind::RectStart: commandRectStart(command, out); break;
+    case CommandKind::About: commandAbout(out); break;
+    case CommandKind::Play:
+    case CommandKind::Unknown: out << "UNKNOWN\n"; break;
   }
   return LoopStatus::Continue;
 }
@@ -291,24 +259,76 @@ int fallbackMove() {
   return -1;
 }
 
-LoopStatus runOneCommand(std::istream& in, std::ostream& out) {
-  Word word;
-  LoopStatus status = LoopStatus::End;
-  if (readWord(in, kCommandWordLimit, word)) status = dispatch(word, in, out);
-  out.flush();
+CommandLoop::CommandLoop(std::ostream& out) : out_(out) {
+  resetProtocol();
+  thinkOutput = &out;
+}
+
+LoopStatus CommandLoop::run(const Command& command) {
+  LoopStatus status = dispatch(command, out_);
+  out_.flush();
   // A manager that closed our output can read no reply any more: end as if
   // it had sent END, instead of thinking on for nobody.
-  if (!out) status = LoopStatus::End;
+  if (!out_) status = LoopStatus::End;
   if (status == LoopStatus::End) releaseBoard();
   return status;
 }
 
-int runCommandLoop(std::istream& in, std::ostream& out) {
-  resetProtocol();
-  thinkOutput = &out;
-  while (runOneCommand(in, out) == LoopStatus::Continue) {
+std::size_t CommandLoop::feedOne(std::string_view bytes) {
+  ranCommand_ = false;
+  if (status_ == LoopStatus::End) return 0;
+  const std::size_t read = reader_.take(bytes);
+  if (reader_.hasCommand()) {
+    ranCommand_ = true;
+    status_ = run(reader_.command());
+    reader_.clearCommand();
   }
-  return 0;
+  return read;
+}
+
+LoopStatus CommandLoop::feed(std::string_view bytes) {
+  while (!bytes.empty() && status_ == LoopStatus::Continue) bytes.remove_prefix(feedOne(bytes));
+  return status_;
+}
+
+LoopStatus CommandLoop::endInput() {
+  ranCommand_ = false;
+  if (status_ == LoopStatus::End) return status_;
+  reader_.endInput();
+  if (reader_.hasCommand()) {
+    ranCommand_ = true;
+    status_ = run(reader_.command());
+    reader_.clearCommand();
+    return status_;
+  }
+  // Nothing more will come: the end of input ends the program as END does.
+  out_.flush();
+  releaseBoard();
+  status_ = LoopStatus::End;
+  return status_;
+}
+
+int runCommandLoop(std::istream& in, std::ostream& out) {
+  CommandLoop loop(out);
+  std::streambuf* buf = in.rdbuf();
+  // A line at a time, at most a chunk of it: a manager waits for the reply
+  // to each line, so nothing may wait for more input than the line.
+  constexpr std::size_t kChunk = 4096;
+  char chunk[kChunk];
+  for (;;) {
+    std::size_t n = 0;
+    int c = 0;
+    while (n < kChunk && (c = buf->sbumpc()) != std::char_traits<char>::eof()) {
+      chunk[n++] = static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    if (n > 0 && loop.feed(std::string_view(chunk, n)) == LoopStatus::End) return 0;
+    if (c == std::char_traits<char>::eof()) {
+      while (loop.endInput() == LoopStatus::Continue) {
+      }
+      return 0;
+    }
+  }
 }
 
 }  // namespace morvel

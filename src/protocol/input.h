@@ -1,14 +1,14 @@
 #pragma once
-// Bounded reading of the manager's input: words and lines longer than their
-// buffer are consumed whole and flagged, never stored past the bound.
+// The bounds of what the command reader keeps of the manager's input: words
+// and lines longer than these are consumed whole and flagged or cut, never
+// stored past the bound.
 #include <cstddef>
-#include <istream>
 #include <string>
 
 namespace morvel {
 
 constexpr std::size_t kCommandWordLimit = 111;
-constexpr std::size_t kBoardWordLimit = 123;
+constexpr std::size_t kBoardWordLimit = 123;  // also the argument of START, RECTSTART, TURN
 constexpr std::size_t kInfoLineLimit = 123;
 
 struct Word {
@@ -16,14 +16,8 @@ struct Word {
   bool overlong = false;
 };
 
-// Skips white space (a carriage return counts as white space) and reads one
-// word, leaving the delimiter unread. False at end of input.
-bool readWord(std::istream& in, std::size_t limit, Word& word);
-
-// Reads the rest of the current line, newline included; keeps at most limit
-// characters of it.
-void readRestOfLine(std::istream& in, std::size_t limit, std::string& line);
-
+// White space between words; a carriage return counts as white space, so
+// CR LF line ends read as LF.
 bool isBlank(int c);
 
 }  // namespace morvel

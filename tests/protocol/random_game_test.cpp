@@ -22,14 +22,12 @@ class RandomGame {
   }
 
   std::string send(const std::string& command) {
-    std::istringstream in(command);
-    std::ostringstream out;
-    EXPECT_EQ(runOneCommand(in, out), LoopStatus::Continue);
-    return out.str();
+    out_.str("");
+    EXPECT_EQ(loop_.feed(command), LoopStatus::Continue);
+    return out_.str();
   }
 
   void play(int maxStones) {
-    resetProtocol();
     ASSERT_EQ(send("RECTSTART " + std::to_string(width_) + "," + std::to_string(height_) + "\n"), "OK\n");
     for (int turn = 0; turn < maxStones && freeCells() > 0; ++turn) {
       if (turn % 17 == 16) {
@@ -84,6 +82,8 @@ class RandomGame {
   int width_, height_;
   std::mt19937 rng_;
   std::vector<char> stones_;
+  std::ostringstream out_;
+  CommandLoop loop_{out_};
 };
 
 TEST(RandomGames, ModelStaysExactThroughWholeGames) {

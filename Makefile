@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps brain build run test test-sanitize bench fuzz windows windows-smoke release clean
+.PHONY: deps brain build run test test-sanitize bench fuzz windows windows-smoke web web-test release clean
 
 deps:
 	@tools/ensure-deps.sh >&2
@@ -47,6 +47,21 @@ windows-smoke: windows build
 	tests/windows/run-platform-tests.sh build-windows/morvel-platform-tests.exe
 	tests/windows/smoke.py build-windows/pbrain-morvel64.exe $(BUILD)/pbrain-morvel
 
+# The engine in WebAssembly with Debian's Emscripten, into build-web/: a
+# brain and a bench that node runs by their paths. Debian's Emscripten finds
+# its optimizer's parser (acorn) only among Debian's node modules.
+web:
+	@tools/ensure-deps.sh web >&2
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=OFF
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+# The web build against what the native one must match: the manager-facing
+# brain tests run on the node brain, and the node bench must print the
+# expected figures.
+web-test: web build
+	cd $(BUILD) && MORVEL_BRAIN=$(CURDIR)/build-web/pbrain-morvel ctest --output-on-failure -j $(JOBS) -R '^(BrainProcess|MatchTool)[.]'
+	cmake -DBENCH=build-web/morvel-bench -DEXPECTED=bench/expected-figures.txt -P bench/check-figures.cmake
+
 # dist/morvel-<version>.zip: both brains and a short text for organisers.
 release: windows build
 	release/package.py build-windows/pbrain-morvel64.exe $(BUILD)/pbrain-morvel
@@ -57,4 +72,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run.sh
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-windows dist
+	rm -rf build build-sanitize build-fuzz build-windows build-web dist

@@ -4,6 +4,7 @@
 #   tools/ensure-deps.sh brain      cmake, g++, make: enough for the brain alone
 #   tools/ensure-deps.sh windows    the mingw-w64 cross compiler
 #   tools/ensure-deps.sh wine       wine, to run the Windows brain
+#   tools/ensure-deps.sh web        Emscripten and node, for the WebAssembly build
 set -euo pipefail
 missing=()
 case "${1:-base}" in
@@ -21,12 +22,17 @@ case "${1:-base}" in
     command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-x86-64-posix)
     [ -f /usr/src/googletest/googletest/CMakeLists.txt ] || missing+=(googletest)
     ;;
+  web)
+    command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+    command -v emcc >/dev/null 2>&1 || missing+=(emscripten)
+    command -v node >/dev/null 2>&1 || missing+=(nodejs)
+    ;;
   wine)
     command -v wine >/dev/null 2>&1 || missing+=(wine)
     [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
     ;;
   *)
-    echo "usage: $0 [brain|windows|wine]" >&2
+    echo "usage: $0 [brain|windows|wine|web]" >&2
     exit 2
     ;;
 esac

@@ -1,12 +1,20 @@
 #pragma once
 // Runs the real brain binary on a scripted input, the way a manager does.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace morvel::testing {
+
+// The brain under test: MORVEL_BRAIN when set (another build of it, such as
+// the node brain of the web build), else the one this build made.
+inline std::string brainPath() {
+  const char* chosen = std::getenv("MORVEL_BRAIN");
+  return chosen != nullptr && *chosen != '\0' ? chosen : MORVEL_BRAIN_PATH;
+}
 
 struct BrainRun {
   std::string output;
@@ -22,7 +30,7 @@ inline BrainRun runBrain(const std::string& input, const std::string& args = "",
   if (fd < 0) return run;
   close(fd);
   { std::ofstream(path, std::ios::binary) << input; }
-  const std::string brain = std::string("timeout 60 ") + MORVEL_BRAIN_PATH + " " + args + " < " + path;
+  const std::string brain = "timeout 60 " + brainPath() + " " + args + " < " + path;
   const std::string command =
       outputTail.empty() ? brain : "bash -c 'set -o pipefail; " + brain + " " + outputTail + "'";
   FILE* pipe = popen(command.c_str(), "r");

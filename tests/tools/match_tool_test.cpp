@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "support/brain_process.h"
+
 namespace {
 
 std::string runMatch(const std::string& arguments) {
@@ -22,7 +24,7 @@ std::string runMatch(const std::string& arguments) {
 }
 
 TEST(MatchTool, SelfPlayGamesAreClean) {
-  const std::string brain = MORVEL_BRAIN_PATH;
+  const std::string brain = morvel::testing::brainPath();
   const std::string output =
       runMatch("--brain " + brain + " --brain " + brain + " --size 15 --turn-ms 800 --match-ms 20000 --max-moves 40");
   EXPECT_NE(output.find("game 2:"), std::string::npos) << output;
@@ -41,7 +43,7 @@ TEST(MatchTool, FaultsAreToldApart) {
       {"read a; echo OK; echo one,one; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},
       {"read a; echo NO; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},
   };
-  const std::string brain = MORVEL_BRAIN_PATH;
+  const std::string brain = morvel::testing::brainPath();
   for (const auto& c : cases) {
     const std::string output = runMatch("--brain " + brain + " --brain \"sh -c '" + c.script +
                                         "'\" --size 7 --turn-ms 200 --match-ms 5000");
@@ -53,7 +55,7 @@ TEST(MatchTool, FaultsAreToldApart) {
 // A crash in a long match is only worth something if it can be replayed: the
 // judge prints the game's stones and what the dead process wrote.
 TEST(MatchTool, ACrashIsReportedWithItsGameAndItsStandardError) {
-  const std::string brain = MORVEL_BRAIN_PATH;
+  const std::string brain = morvel::testing::brainPath();
   const char* script =
       "read a; echo OK; while read l; do case \\$l in BEGIN*|TURN*|DONE*) break;; esac; done; "
       "echo 0,0; echo out of luck >&2; exit 5";
@@ -70,7 +72,7 @@ TEST(MatchTool, ACrashIsReportedWithItsGameAndItsStandardError) {
 // A process that ends before answering START may be replaced when asked for:
 // the stand-in fails its first launch only, and the games then run clean.
 TEST(MatchTool, AFailedLaunchIsRetriedOnlyWhenAskedFor) {
-  const std::string brain = MORVEL_BRAIN_PATH;
+  const std::string brain = morvel::testing::brainPath();
   for (const int retries : {0, 1}) {
     char marker[] = "/tmp/morvel-launch-XXXXXX";
     ASSERT_NE(mkdtemp(marker), nullptr);

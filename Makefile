@@ -57,10 +57,11 @@ web:
 
 # The web build against what the native one must match: the manager-facing
 # brain tests run on the node brain, and the node bench must print the
-# expected figures.
+# expected figures; then the page's pure modules under node's test runner.
 web-test: web build
 	cd $(BUILD) && MORVEL_BRAIN=$(CURDIR)/build-web/pbrain-morvel ctest --output-on-failure -j $(JOBS) -R '^(BrainProcess|MatchTool)[.]'
 	cmake -DBENCH=build-web/morvel-bench -DEXPECTED=bench/expected-figures.txt -P bench/check-figures.cmake
+	node --test tests/web/
 
 # dist/morvel-<version>.zip: both brains and a short text for organisers.
 release: windows build

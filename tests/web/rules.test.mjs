@@ -1,0 +1,67 @@
+// The page's judge of a game: fives in every direction, longer lines, the
+// edges, a full board, and what may not be played.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { illegalReason, resultOf } from '../../web/page/rules.js';
+
+// Moves from a diagram: digits give the order (0 first), so black holds the
+// even digits; letters a.. continue after 9.
+function fromDiagram(width, height, rows) {
+  const moves = [];
+  rows.forEach((row, y) => [...row].forEach((c, x) => {
+    const order = parseInt(c, 36);
+    if (!Number.isNaN(order)) moves[order] = { x, y };
+  }));
+  return { width, height, moves };
+}
+
+test('fives, longer lines and lines short of five', () => {
+  const cases = [
+    { name: 'row', rows: ['02468', '13579'], winner: 'black', length: 5 },
+    { name: 'column at the right edge', rows: ['....0', '1...2', '3...4', '5...6', '7...8'], winner: 'black', length: 5 },
+    { name: 'diagonal', rows: ['0', '.2', '..4', '...6', '....8', '13579'], winner: 'black', length: 5 },
+    { name: 'anti-diagonal of white', rows: ['....1', '...3', '..5', '.7', '9', '02.46.8'], winner: 'white', length: 5 },
+    { name: 'six in a row wins', rows: ['0246.8', '1357.9'], winner: 'black', length: 6, extra: { x: 4, y: 0 } },
+    { name: 'four is nothing', rows: ['0246', '1357'], winner: null },
+    { name: 'a broken five is nothing', rows: ['024.68', '135.79'], winner: null },
+  ];
+  for (const c of cases) {
+    const game = fromDiagram(9, 9, c.rows);
+    if (c.extra) game.moves.push(c.extra);
+    const result = resultOf(game);
+    assert.equal(result.winner, c.winner, c.name);
+    assert.equal(result.over, c.winner !== null, c.name);
+    if (c.winner) assert.equal(result.line.length, c.length, c.name);
+  }
+});
+
+test('a full board without a five is a draw', () => {
+  // Columns of two alternate, so no line of one colour reaches five.
+  const moves = [];
+  for (let y = 0; y < 5; ++y) {
+    for (let x = 0; x < 5; ++x) moves.push({ x, y });
+  }
+  const pattern = (x, y) => ((Math.floor(x / 2) + y) % 2 === 0 ? 'black' : 'white');
+  const blacks = moves.filter((m) => pattern(m.x, m.y) === 'black');
+  const whites = moves.filter((m) => pattern(m.x, m.y) === 'white');
+  const ordered = [];
+  while (blacks.length || whites.length) {
+    if (blacks.length) ordered.push(blacks.shift());
+    if (whites.length) ordered.push(whites.shift());
+  }
+  const result = resultOf({ width: 5, height: 5, moves: ordered });
+  assert.equal(result.winner, null);
+  assert.equal(result.draw, true);
+  assert.equal(resultOf({ width: 5, height: 5, moves: ordered.slice(0, -1) }).over, false);
+});
+
+test('what may not be played', () => {
+  const game = fromDiagram(7, 5, ['01']);
+  assert.equal(illegalReason(game, 2, 0), null);
+  assert.match(illegalReason(game, 1, 0), /already taken/);
+  assert.match(illegalReason(game, 7, 0), /off the 7x5 board/);
+  assert.match(illegalReason(game, 0, -1), /off/);
+  const won = fromDiagram(9, 9, ['02468', '1357']);
+  assert.match(illegalReason(won, 8, 8), /over/);
+});

@@ -1,0 +1,71 @@
+// The rules of free-style five in a row, as the page judges a game: the
+// protocol has no word for a win, so the page decides it itself. Pure
+// functions over a game record; nothing here touches the page.
+//
+// A game is { width, height, moves: [{ x, y }, ...] }: black plays the even
+// moves (0, 2, ...), white the odd ones. Coordinates are the protocol's:
+// x the column and y the row, both from 0 at the top left.
+
+export const MIN_SIDE = 5;
+export const MAX_SIDE = 21;
+
+const DIRECTIONS = [[1, 0], [0, 1], [1, 1], [1, -1]];
+
+export function colourOf(moveIndex) {
+  return moveIndex % 2 === 0 ? 'black' : 'white';
+}
+
+// The colour to move after the given moves.
+export function colourToMove(game) {
+  return colourOf(game.moves.length);
+}
+
+// A map of cell index (x + y * width) to the index of the move played there.
+export function occupancy(game) {
+  const cells = new Map();
+  game.moves.forEach((move, index) => cells.set(move.x + move.y * game.width, index));
+  return cells;
+}
+
+export function onBoard(game, x, y) {
+  return Number.isInteger(x) && Number.isInteger(y) && x >= 0 && y >= 0 && x < game.width && y < game.height;
+}
+
+// Why a stone may not go on (x, y) after the game's moves, or null.
+export function illegalReason(game, x, y) {
+  if (!onBoard(game, x, y)) return `${x},${y} is off the ${game.width}x${game.height} board`;
+  if (occupancy(game).has(x + y * game.width)) return `${x},${y} is already taken`;
+  if (resultOf(game).over) return 'the game is over';
+  return null;
+}
+
+// The cells of the longest line of one colour through the move at index,
+// if it holds five or more; else null. A line longer than five wins too.
+export function winningLineThrough(game, index, cells = occupancy(game)) {
+  const { x, y } = game.moves[index];
+  const parity = index % 2;
+  const sameColour = (cx, cy) => {
+    if (!onBoard(game, cx, cy)) return false;
+    const at = cells.get(cx + cy * game.width);
+    return at !== undefined && at <= index && at % 2 === parity;
+  };
+  for (const [dx, dy] of DIRECTIONS) {
+    const line = [{ x, y }];
+    for (let step = 1; sameColour(x + step * dx, y + step * dy); ++step) line.push({ x: x + step * dx, y: y + step * dy });
+    for (let step = 1; sameColour(x - step * dx, y - step * dy); ++step) line.unshift({ x: x - step * dx, y: y - step * dy });
+    if (line.length >= 5) return line;
+  }
+  return null;
+}
+
+// { over, winner: 'black' | 'white' | null, line: cells | null, draw, atMove }.
+// Judged move by move, so a game that goes on past a five ends at the five.
+export function resultOf(game) {
+  const cells = occupancy(game);
+  for (let index = 0; index < game.moves.length; ++index) {
+    const line = winningLineThrough(game, index, cells);
+    if (line) return { over: true, winner: colourOf(index), line, draw: false, atMove: index };
+  }
+  const full = game.moves.length >= game.width * game.height;
+  return { over: full, winner: null, line: null, draw: full, atMove: full ? game.moves.length - 1 : -1 };
+}

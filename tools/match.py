@@ -16,7 +16,10 @@ Boards may be rectangular (--width/--height, sent as RECTSTART); --board-mode
 sends the whole position as a BOARD block before every move, as some managers
 do; --reuse keeps each brain's process from game to game (RESTART) instead of
 starting it afresh; --crlf ends every line sent with CR LF, as Windows managers
-do.
+do; --sgf FILE writes every game of the run to FILE as one SGF collection, as
+c-gomoku-cli does (brains as PB/PW, SZ[w:h] for a rectangle, the result in RE
+with F for a fault and T for a late reply, the fault named in C), which the
+board page opens.
 """
 import argparse
 import os
@@ -224,12 +227,14 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
 
 
 def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
-               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0):
+               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None):
     """Plays every opening pairs times with colours swapped.
 
     start_retries: how many times a game may replace a fresh process that ended before answering
     START (a platform that failed to launch it, as wine now and then does); every replacement is
     reported.
+
+    records: a list to which every game is appended as a record for write_sgf.
 
     Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
     score, draws = [0, 0], 0
@@ -272,6 +277,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     for k in (0, 1):
                         times[order[k]].extend(game_times[k])
                     game += 1
+                    if records is not None:
+                        records.append(game_record(commands, order, opening, stones, winner, reason, width, height))
                     if winner is None:
                         draws += 1
                         report(f"game {game}: draw")
@@ -291,6 +298,44 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
             if b is not None:
                 b.close()
     return score, draws, faults, times
+
+
+# How SGF's RE property names the way a game ended.
+RESULT_SUFFIX = {"five": "", "late": "T", "crash": "F", "hang": "F", "illegal": "F", "unparsable": "F"}
+
+
+def game_record(commands, order, opening, stones, winner, reason, width, height):
+    """One game for write_sgf: who had black and white, the stones in order, the result."""
+    # The first stone (the opening's, or else the first reply) is black's.
+    black = len(opening) % 2
+    players = {"B": commands[order[black]], "W": commands[order[black ^ 1]]}
+    if winner is None:
+        result, comment = "0", "draw"
+    else:
+        colour = "B" if winner == black else "W"
+        result = f"{colour}+{RESULT_SUFFIX[reason]}"
+        loser = "W" if colour == "B" else "B"
+        comment = "five" if reason == "five" else f"{reason} of {players[loser]} ({'black' if loser == 'B' else 'white'})"
+    return {"width": width, "height": height, "players": players, "moves": [(x, y) for x, y, _ in stones],
+            "result": result, "comment": comment}
+
+
+def sgf_text(value):
+    return str(value).replace("\\", "\\\\").replace("]", "\\]")
+
+
+def write_sgf(path, records):
+    """The whole run as one SGF collection, as c-gomoku-cli writes one: x then y as letters from a."""
+    letters = "abcdefghijklmnopqrstuvwxyz"
+    with open(path, "w") as f:
+        for number, r in enumerate(records, 1):
+            size = str(r["width"]) if r["width"] == r["height"] else f'{r["width"]}:{r["height"]}'
+            f.write(f"(;FF[4]GM[4]CA[UTF-8]AP[morvel match.py]SZ[{size}]GN[game {number}]RU[0]"
+                    f'PB[{sgf_text(r["players"]["B"])}]PW[{sgf_text(r["players"]["W"])}]'
+                    f'RE[{r["result"]}]C[{sgf_text(r["comment"])}]')
+            for i, (x, y) in enumerate(r["moves"]):
+                f.write(f";{'BW'[i % 2]}[{letters[x]}{letters[y]}]")
+            f.write(")\n")
 
 
 def worst_fraction(replies):
@@ -325,11 +370,13 @@ def main():
     ap.add_argument("--start-timeout", type=float, default=10.0, help="seconds a brain may take to answer START")
     ap.add_argument("--start-retries", type=int, default=0,
                     help="fresh processes a game may start in place of one that ended before answering START")
+    ap.add_argument("--sgf", help="file: write every game of the run to it, as one SGF collection")
     args = ap.parse_args()
     if len(args.brain) != 2:
         ap.error("give --brain twice")
     openings = read_openings(args.openings) if args.openings else [[]]
     width, height = args.width or args.size, args.height or args.size
+    records = [] if args.sgf else None
 
     def report(line):
         print(line)
@@ -337,7 +384,9 @@ def main():
 
     score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, args.turn_ms,
                                              args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
-                                             args.start_timeout, report, args.start_retries)
+                                             args.start_timeout, report, args.start_retries, records)
+    if args.sgf:
+        write_sgf(args.sgf, records)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")
     for i in (0, 1):
         replies = times[i] or [(0.0, 1.0)]

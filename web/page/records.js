@@ -115,7 +115,7 @@ function pointOf(value, number, moveNumber) {
 function gameOf(root, number) {
   const { width, height } = sizeOf(root, number);
   const game = { width, height, moves: [], info: {}, comments: [], warnings: [] };
-  for (const name of ['GN', 'EV', 'DT', 'RO', 'RU', 'PB', 'PW', 'RE', 'TE']) {
+  for (const name of ['GN', 'EV', 'DT', 'RO', 'RU', 'PB', 'PW', 'RE', 'TE', 'C']) {
     if (root.properties.has(name)) game.info[name] = root.properties.get(name)[0];
   }
   if (game.info.RU !== undefined && !FREE_STYLE.test(game.info.RU.trim())) {

@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps brain build run test test-sanitize bench fuzz windows windows-smoke web web-test release clean
+.PHONY: deps brain build run test test-sanitize bench fuzz windows windows-smoke web web-test web-serve release clean
 
 deps:
 	@tools/ensure-deps.sh >&2
@@ -57,11 +57,20 @@ web:
 
 # The web build against what the native one must match: the manager-facing
 # brain tests run on the node brain, and the node bench must print the
-# expected figures; then the page's pure modules under node's test runner.
+# expected figures; then the page's pure modules under node's test runner,
+# and the page itself in headless Chromium, clicked as a person clicks.
 web-test: web build
 	cd $(BUILD) && MORVEL_BRAIN=$(CURDIR)/build-web/pbrain-morvel ctest --output-on-failure -j $(JOBS) -R '^(BrainProcess|MatchTool)[.]'
 	cmake -DBENCH=build-web/morvel-bench -DEXPECTED=bench/expected-figures.txt -P bench/check-figures.cmake
 	node --test tests/web/
+	@tools/ensure-deps.sh browser >&2
+	/usr/bin/python3 tests/web/browser_test.py build-web/site
+
+# Serves the page on localhost: open the address it prints.
+WEB_PORT ?= 8000
+web-serve: web
+	@echo "Morvel's board page: http://127.0.0.1:$(WEB_PORT)/" >&2
+	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web/site
 
 # dist/morvel-<version>.zip: both brains and a short text for organisers.
 release: windows build

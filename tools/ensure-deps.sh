@@ -5,6 +5,7 @@
 #   tools/ensure-deps.sh windows    the mingw-w64 cross compiler
 #   tools/ensure-deps.sh wine       wine, to run the Windows brain
 #   tools/ensure-deps.sh web        Emscripten and node, for the WebAssembly build
+#   tools/ensure-deps.sh browser    Chromium, its driver and Selenium, for the page's tests
 set -euo pipefail
 missing=()
 case "${1:-base}" in
@@ -27,12 +28,17 @@ case "${1:-base}" in
     command -v emcc >/dev/null 2>&1 || missing+=(emscripten)
     command -v node >/dev/null 2>&1 || missing+=(nodejs)
     ;;
+  browser)
+    [ -x /usr/bin/chromium ] || missing+=(chromium)
+    [ -x /usr/bin/chromedriver ] || missing+=(chromium-driver)
+    /usr/bin/python3 -c 'import selenium' >/dev/null 2>&1 || missing+=(python3-selenium)
+    ;;
   wine)
     command -v wine >/dev/null 2>&1 || missing+=(wine)
     [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
     ;;
   *)
-    echo "usage: $0 [brain|windows|wine|web]" >&2
+    echo "usage: $0 [brain|windows|wine|web|browser]" >&2
     exit 2
     ;;
 esac

@@ -48,4 +48,6 @@ Ticks readCounter() { return currentSource.now(); }
 
 Ticks counterFrequency() { return currentSource.ticksPerSecond; }
 
+Ticks counterStep() { return currentSource.step; }
+
 }  // namespace morvel

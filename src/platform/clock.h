@@ -11,6 +11,10 @@ using Ticks = std::int64_t;
 struct ClockSource {
   Ticks (*now)();          // current counter value
   Ticks ticksPerSecond;    // fixed for the life of the source
+  // The smallest advance of now(): 1 for the native clocks, which are finer
+  // than anything the engine times; a browser's clock moves in steps of
+  // 100 microseconds.
+  Ticks step = 1;
 };
 
 // The real monotonic clock: nanoseconds of the steady clock, or on Windows
@@ -20,5 +24,6 @@ ClockSource systemClock();
 void installClock(ClockSource source);
 Ticks readCounter();
 Ticks counterFrequency();
+Ticks counterStep();
 
 }  // namespace morvel

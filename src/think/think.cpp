@@ -11,6 +11,7 @@
 #include "search/kernel/stop_signal.h"
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
+#include "think/calibration.h"
 #include "think/root_scoring.h"
 #include "think/root_search.h"
 #include "think/search_state.h"
@@ -30,19 +31,14 @@ struct NodeLimits {
   int refute;
 };
 
-// Times 999 placements on the best cell and turns what is left of the soft
+// Times placements on the best cell and turns what is left of the soft
 // budget into node limits for the forced-win searches.
 NodeLimits calibrate(SideState& mover, SideState& other, Ticks softBudget) {
-  const Ticks t1 = readCounter();
-  UndoRecord record;
-  for (int i = 0; i < 999; ++i) {
-    placeStone(mover, other, 0, 6, record);
-    undoStone(mover, other, record);
-  }
-  const Ticks t2 = readCounter();
-  const Ticks remaining = softBudget - (t2 - thinkStart);
+  const PlacementTiming timing = timePlacements(mover, other);
+  const Ticks remaining = softBudget - (timing.end - thinkStart);
   if (fixedSchedule != nullptr) return {fixedSchedule->winNodeLimit, fixedSchedule->refuteNodeLimit};
-  return {nodeLimitFor(remaining, 30, t2 - t1), nodeLimitFor(remaining, 150, t2 - t1)};
+  const Ticks perBatch = timing.ticks / timing.batches;
+  return {nodeLimitFor(remaining, 30, perBatch), nodeLimitFor(remaining, 150, perBatch)};
 }
 
 bool immediateAnswer(int candidates) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "protocol/command_loop.h"
 
 // 0 when the host took the bytes, -1 when its output is gone (a manager
@@ -48,6 +49,21 @@ HostBuffer hostBuffer;
 std::ostream hostOut(&hostBuffer);
 std::optional<morvel::CommandLoop> loop;
 
+// The host's clock, with the step it really moves in: a browser coarsens
+// it (100 microseconds in Chromium without cross-origin isolation), and the
+// think step must time its placements for long enough on such a clock.
+morvel::ClockSource measuredClock() {
+  morvel::ClockSource clock = morvel::systemClock();
+  morvel::Ticks first = clock.now(), next;
+  while ((next = clock.now()) == first) {
+  }
+  first = next;
+  while ((next = clock.now()) == first) {
+  }
+  clock.step = next - first;
+  return clock;
+}
+
 }  // namespace
 
 extern "C" {
@@ -58,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE int inputBufferSize() { return kInputBufferSize; }
 
 // Starts a fresh protocol session.
 EMSCRIPTEN_KEEPALIVE void startSession() {
+  morvel::installClock(measuredClock());
   hostOut.clear();
   loop.emplace(hostOut);
 }

@@ -72,9 +72,10 @@ web-serve: web
 	@echo "Morvel's board page: http://127.0.0.1:$(WEB_PORT)/" >&2
 	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web/site
 
-# dist/morvel-<version>.zip: both brains and a short text for organisers.
-release: windows build
-	release/package.py build-windows/pbrain-morvel64.exe $(BUILD)/pbrain-morvel
+# dist/morvel-<version>.zip: both brains and a short text for organisers;
+# dist/morvel-web-<version>.zip: the board page for any static host.
+release: windows build web
+	release/package.py build-windows/pbrain-morvel64.exe $(BUILD)/pbrain-morvel build-web/site
 
 # Coverage-guided fuzzing with clang's libFuzzer: FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 60

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the release package: dist/morvel-<version>.zip with both brains and
-release/README.txt. Usage: release/package.py <windows exe> <linux brain>"""
+"""Writes the release packages: dist/morvel-<version>.zip with both brains and
+release/README.txt, and, given the web build's site folder,
+dist/morvel-web-<version>.zip, the board page ready to unpack on any static
+file host. Usage: release/package.py <windows exe> <linux brain> [<site>]"""
 import os
 import re
 import sys
@@ -27,6 +29,17 @@ def main():
             z.writestr(info, f.read())
         z.write(os.path.join(ROOT, "release", "README.txt"), "README.txt")
     print(path)
+    if len(sys.argv) > 3:
+        print(pack_site(sys.argv[3]))
+
+
+def pack_site(site):
+    """Every file of the site at the top of the zip: index.html opens the page."""
+    path = os.path.join(ROOT, "dist", f"morvel-web-{version()}.zip")
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name in sorted(os.listdir(site)):
+            z.write(os.path.join(site, name), name)
+    return path
 
 
 if __name__ == "__main__":

@@ -102,8 +102,11 @@ class Page:
     def click_point(self, x, y):
         """A real click at the board point, where a person would click it."""
         svg = self.driver.find_element(By.ID, "board")
+        # In view first: a reload keeps the page's scroll, and the offsets
+        # below are taken from where the board is once Selenium has scrolled.
         box = self.driver.execute_script(
-            "const s = arguments[0]; const r = s.getBoundingClientRect(); const v = s.viewBox.baseVal;"
+            "const s = arguments[0]; s.scrollIntoView({block: 'center'});"
+            "const r = s.getBoundingClientRect(); const v = s.viewBox.baseVal;"
             "return [r.width / v.width, r.height / v.height, r.width, r.height];", svg)
         sx, sy, w, h = box
         px, py = (30 + 32 * x) * sx, (30 + 32 * y) * sy

@@ -118,13 +118,19 @@ class Page:
     def settle(self):
         self.wait(lambda: "…" not in self.status(), "Morvel's move", 40)
 
+    def game_over(self):
+        return re.match(r"(You win|Morvel wins|black wins|white wins|The board is full)", self.status()) is not None
+
     def transcript_replies(self):
         text = self.driver.execute_script("return document.getElementById('transcript').textContent")
         return [tuple(map(int, m.groups())) for m in re.finditer(r"^< (\d+),(\d+)$", text, re.M)]
 
     def shot(self, name):
+        """A screenshot, and the protocol transcript beside it."""
         os.makedirs(SHOTS, exist_ok=True)
         self.driver.save_screenshot(os.path.join(SHOTS, f"{name}.png"))
+        with open(os.path.join(SHOTS, f"{name}.txt"), "w") as f:
+            f.write(self.driver.execute_script("return document.getElementById('transcript').textContent"))
 
 
 class BrowserTest(unittest.TestCase):
@@ -150,7 +156,7 @@ class BrowserTest(unittest.TestCase):
         page.settle()
         mine = "black" if side == "black" else "white"
         for _ in range(width * height):
-            if re.search(r"wins|draw", page.status()):
+            if page.game_over():
                 break
             stones = page.stones()
             taken = {(x, y) for x, y, _, _ in stones}
@@ -161,7 +167,8 @@ class BrowserTest(unittest.TestCase):
             page.click_point(*free[0])
             page.wait(lambda: len(page.stones()) > len(stones), "the stone to appear", 10)
             page.settle()
-        self.assertRegex(page.status(), r"wins|draw", "the game ends")
+        page.shot(name)
+        self.assertTrue(page.game_over(), "the game ends")
         drawn = page.stones()
         morvel = [(x, y) for x, y, colour, _ in drawn if colour != mine]
         self.assertEqual(page.transcript_replies(), morvel, "every reply of Morvel is a stone drawn where it played")
@@ -186,6 +193,16 @@ class BrowserTest(unittest.TestCase):
         box.send_keys(text)
         page.click("load")
 
+    def first_move_answered(self):
+        """A new game at 1 s a move, the person's stone on 7,7 and Morvel's reply."""
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        page.click_point(7, 7)
+        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+        page.settle()
+        return page
+
     def test_4_a_win_for_the_person(self):
         page = self.page
         page.open()
@@ -198,12 +215,7 @@ class BrowserTest(unittest.TestCase):
         page.shot("win")
 
     def test_5_undo_new_game_hint_keyboard(self):
-        page = self.page
-        page.open()
-        page.choose("turn-time", "1")
-        page.click_point(7, 7)
-        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
-        page.settle()
+        page = self.first_move_answered()
         page.click("undo")
         self.assertEqual(page.stones(), [])
         page.click("hint")
@@ -219,12 +231,7 @@ class BrowserTest(unittest.TestCase):
         page.wait(lambda: page.stones() == [], "an empty board")
 
     def test_6_reload_in_mid_game(self):
-        page = self.page
-        page.open()
-        page.choose("turn-time", "1")
-        page.click_point(7, 7)
-        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
-        page.settle()
+        page = self.first_move_answered()
         before = page.stones()
         page.open(fresh=False)
         self.assertEqual(page.stones(), before)
@@ -256,11 +263,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(len(page.stones()), 12)
 
     def test_8_bad_record_leaves_the_game(self):
-        page = self.page
-        page.open()
-        page.click_point(7, 7)
-        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
-        page.settle()
+        page = self.first_move_answered()
         before = page.stones()
         self.load("(;SZ[9];B[aa];B[bb])")
         self.assertIn("not loaded", page.status())

@@ -72,10 +72,12 @@ class Page:
         self.url = url
 
     def open(self, fresh=True):
-        self.driver.get(self.url)
         if fresh:
+            # Cleared from a page of the same site that runs no game, so that
+            # no page still saving its game can write it back.
+            self.driver.get(self.url.replace("index.html", "style.css"))
             self.driver.execute_script("localStorage.clear()")
-            self.driver.get(self.url)
+        self.driver.get(self.url)
         self.wait(lambda: "Loading" not in self.status(), "the engine to load")
 
     def wait(self, condition, what, seconds=60):
@@ -261,6 +263,20 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "2 / 12")
         page.click("last")
         self.assertEqual(len(page.stones()), 12)
+
+    def test_9_changing_sides_in_mid_game(self):
+        """Morvel takes over black, whose stones its engine held as the opponent's."""
+        page = self.first_move_answered()
+        page.choose("side", "white")
+        page.wait(lambda: len(page.stones()) == 3, "Morvel's move for black")
+        page.settle()
+        free = next((x, y) for x in range(15) for y in range(15) if (x, y) not in {s[:2] for s in page.stones()})
+        page.click_point(*free)
+        page.wait(lambda: len(page.stones()) == 5, "Morvel's next move for black")
+        page.settle()
+        self.assertNotIn("ERROR", page.status())
+        # Morvel's moves: white's reply, then black's third and fifth.
+        self.assertEqual(page.transcript_replies(), [s[:2] for s in page.stones() if s[3] in (2, 3, 5)])
 
     def test_8_bad_record_leaves_the_game(self):
         page = self.first_move_answered()

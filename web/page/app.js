@@ -343,6 +343,8 @@ function bindControls() {
     state.side = $('side').value;
     state.paused = false;
     if (state.pending) stopThinking();
+    // The engine's stones are its own colour's: the next request lists them anew.
+    state.synced = false;
     refresh();
     continueGame();
   };

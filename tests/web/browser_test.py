@@ -307,5 +307,19 @@ class PhoneTest(unittest.TestCase):
             driver.quit()
             server.shutdown()
 
+class NoWebAssemblyTest(unittest.TestCase):
+    def test_a_browser_without_webassembly_is_told(self):
+        server = serve()
+        driver = browser()
+        try:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete self.WebAssembly;"})
+            driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
+            status = driver.find_element(By.ID, "status").text
+            self.assertIn("cannot run Morvel", status)
+            self.assertIn("WebAssembly", status)
+        finally:
+            driver.quit()
+            server.shutdown()
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

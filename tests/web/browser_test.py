@@ -307,6 +307,35 @@ class PhoneTest(unittest.TestCase):
             driver.quit()
             server.shutdown()
 
+class SilentWorkerTest(unittest.TestCase):
+    def test_a_worker_that_never_answers_is_replaced(self):
+        """The first request for a move goes nowhere, as if the worker hung: after the turn
+        time and a grace the page starts a fresh worker, restores the position and gets
+        its move."""
+        server = serve()
+        driver = browser()
+        try:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+                const post = Worker.prototype.postMessage;
+                let swallowed = false;
+                Worker.prototype.postMessage = function (message) {
+                  if (!swallowed && /timeout_turn/.test(message.input)) { swallowed = true; return; }
+                  return post.call(this, message);
+                };"""})
+            page = Page(driver, f"http://127.0.0.1:{server.server_port}/index.html")
+            page.open()
+            page.choose("turn-time", "1")
+            started = time.time()
+            page.click_point(7, 7)
+            page.wait(lambda: len(page.stones()) == 2, "the move of the fresh worker", 40)
+            self.assertGreaterEqual(time.time() - started, 6, "the turn time and the grace first")
+            transcript = driver.execute_script("return document.getElementById('transcript').textContent")
+            self.assertEqual(transcript.count("> START 15"), 2)
+            self.assertEqual(page.transcript_replies(), [page.stones()[1][:2]])
+        finally:
+            driver.quit()
+            server.shutdown()
+
 class NoWebAssemblyTest(unittest.TestCase):
     def test_a_browser_without_webassembly_is_told(self):
         server = serve()

@@ -67,16 +67,6 @@ std::size_t wordsOf(const SideState& side) {
   return static_cast<std::size_t>(side.windowCount) * static_cast<std::size_t>(side.windowStride);
 }
 
-// Puts the model's state into its plain copy, without allocating.
-void sync(SideState& copy, const SideState& model) {
-  const int n = model.windowCount;
-  std::copy(model.need, model.need + n, copy.need);
-  std::copy(model.rankOrder, model.rankOrder + n, copy.rankOrder);
-  std::copy(model.rankPos, model.rankPos + n, copy.rankPos);
-  std::copy(model.bucketStart, model.bucketStart + kBucketCount, copy.bucketStart);
-  std::copy(model.windowWords, model.windowWords + wordsOf(model), copy.windowWords);
-}
-
 // Compares what both hold: every need and set, the bucket starts up to
 // startsUpTo, and the order below start[orderedBelow] (kBucketCount: the
 // whole order). Which windows stand in the other buckets follows from the
@@ -142,8 +132,8 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
   for (int step = 0; step < kMaxSteps && !bytes.empty(); ++step) {
     const int op = bytes.next();
-    sync(plain.x.side, sideX);
-    sync(plain.o.side, sideO);
+    testing::copyRanking(plain.x.side, sideX);
+    testing::copyRanking(plain.o.side, sideO);
     int orderedBelow = kBucketCount;
     if (op % 3 == 0 && !stack.empty()) {
       const Trial& t = stack.back();

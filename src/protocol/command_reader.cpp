@@ -29,7 +29,6 @@ std::size_t CommandReader::take(std::string_view bytes) {
 }
 
 void CommandReader::endInput() {
-  inputEnded_ = true;
   if (complete_) return;
   if (inWord_) finishWord();
   if (complete_) return;

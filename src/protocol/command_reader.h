@@ -49,8 +49,6 @@ class CommandReader {
   bool hasCommand() const { return complete_; }
   const Command& command() const { return command_; }
   void clearCommand();
-  // The input has ended and every command in it has been taken.
-  bool exhausted() const { return inputEnded_ && !complete_; }
 
  private:
   enum class Expect { CommandWord, Argument, InfoLine, BoardWord };
@@ -66,7 +64,6 @@ class CommandReader {
   bool inWord_ = false;
   Command command_;
   bool complete_ = false;
-  bool inputEnded_ = false;
 };
 
 }  // namespace morvel

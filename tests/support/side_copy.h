@@ -74,6 +74,17 @@ inline std::string differenceAnywhere(const SideCopy& a, const SideCopy& b) {
   return {};
 }
 
+// Puts from's needs, order, starts and set words into to, which has room for
+// them (a ShadowSide of the same model): a copy without allocating.
+inline void copyRanking(SideState& to, const SideState& from) {
+  const auto n = static_cast<std::size_t>(from.windowCount);
+  std::copy(from.need, from.need + n, to.need);
+  std::copy(from.rankOrder, from.rankOrder + n, to.rankOrder);
+  std::copy(from.rankPos, from.rankPos + n, to.rankPos);
+  std::copy(from.bucketStart, from.bucketStart + kBucketCount, to.bucketStart);
+  std::copy(from.windowWords, from.windowWords + n * static_cast<std::size_t>(from.windowStride), to.windowWords);
+}
+
 // A second ranking of one side that moves on its own: the model's window
 // lists, its own needs, order, starts and set words.
 struct ShadowSide {

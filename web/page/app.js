@@ -64,6 +64,8 @@ function draw() {
     toMove: colourToMove(game),
   });
   $('move-count').textContent = `${moves.length} / ${state.moves.length}`;
+  $('first').disabled = $('previous').disabled = moves.length === 0;
+  $('next').disabled = $('last').disabled = moves.length === state.moves.length;
   $('pause').hidden = state.side !== 'watch';
   $('pause').textContent = state.paused ? 'Go on' : 'Pause';
 }
@@ -86,7 +88,7 @@ function describe() {
 
 function save() {
   const { width, height, turnSeconds, side, moves, showNumbers } = state;
-  saveGame({ width, height, turnSeconds, side, moves, showNumbers, owed: state.pending?.kind === 'move' });
+  saveGame({ width, height, turnSeconds, side, moves, showNumbers });
 }
 
 function refresh() {
@@ -239,9 +241,7 @@ async function newGame() {
 }
 
 async function undo() {
-  const thinking = state.pending !== null;
   stopThinking();
-  if (thinking) state.synced = false;
   state.shown = null;
   state.hint = null;
   // Back to the person's last turn: Morvel's reply and the person's move.
@@ -305,10 +305,13 @@ function loadRecord() {
     games = parseRecord($('record-text').value, state.width, state.height);
   } catch (error) {
     if (!(error instanceof RecordError)) throw error;
-    setStatus(`The record was not loaded: ${error.message}. The game is as it was.`, true);
+    const message = `The record was not loaded: ${error.message}. The game is as it was.`;
+    setStatus(message, true);
+    $('record-status').textContent = message;
     return;
   }
   state.loadedGames = games;
+  $('record-status').textContent = games.length > 1 ? `${games.length} games: choose one below.` : '';
   const list = $('game-list');
   list.hidden = games.length < 2;
   list.replaceChildren(...games.map((g, i) => new Option(
@@ -382,7 +385,12 @@ function start() {
   attachInput($('board'), {
     size: () => state,
     onPlay: play,
-    onPreview: (p) => { state.preview = p; draw(); },
+    onPreview: (p) => {
+      state.preview = p;
+      draw();
+      if (p) setStatus(`Tap ${p.x},${p.y} again to play there.`);
+      else describe();
+    },
     onCursor: (c) => { state.cursor = c; draw(); },
   });
   draw();

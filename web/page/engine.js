@@ -10,7 +10,6 @@ export class EngineClient {
     this.onFault = onFault;
     this.onSend = onSend || (() => {});
     this.worker = null;
-    this.ready = null;
     this.partial = '';
   }
 
@@ -20,7 +19,7 @@ export class EngineClient {
     const worker = new Worker('engine-worker.js');
     this.worker = worker;
     this.partial = '';
-    this.ready = new Promise((resolve, reject) => {
+    return new Promise((resolve, reject) => {
       worker.onmessage = (event) => {
         if (worker !== this.worker) return;
         const { data } = event;
@@ -34,7 +33,6 @@ export class EngineClient {
         this.onFault(`the engine stopped (${event.message || 'an error in its worker'})`);
       };
     });
-    return this.ready;
   }
 
   // Ends the worker at once, whatever it is doing.

@@ -55,11 +55,4 @@ export function attachInput(svg, { size, onPlay, onPreview, onCursor }) {
     cursor = null;
     onCursor(null);
   });
-
-  return {
-    reset() {
-      preview = null;
-      cursor = null;
-    },
-  };
 }

@@ -1,5 +1,6 @@
 // Keeps the game across reloads in the browser's local storage: the board,
-// the settings, the moves, and whether Morvel owed a move.
+// the settings and the moves. A move Morvel owed is asked for again once the
+// page has its engine back.
 
 const KEY = 'morvel-game-v1';
 

@@ -96,8 +96,8 @@ void runAgainstPlainStones(std::mt19937& rng, int width, int height, int& quickU
   std::vector<PairedTrial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
   for (int step = 0; step < 60; ++step) {
-    testing::restore(stepX.side, testing::copyOf(sideX));
-    testing::restore(stepO.side, testing::copyOf(sideO));
+    testing::copyRanking(stepX.side, sideX);
+    testing::copyRanking(stepO.side, sideO);
     bool exact = true;
     if (stack.empty() || (stack.size() < 20 && rng() % 3 != 0)) {
       const int slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));

@@ -1,5 +1,8 @@
 // How deep the iterative deepening gets on the real clock at a given time
-// per move, on the fixed middle-game positions.
+// per move, on the fixed middle-game positions, and the node limits of the
+// forced-win searches that the timed placements give. The clock is taken
+// with the step it is seen to move in, as the web brain takes it, so that a
+// browser's coarse clock shows its effect here.
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -13,7 +16,9 @@ namespace morvel::bench {
 int runDepthBench() {
   std::ostringstream messages;
   thinkOutput = &messages;
-  std::printf("%-18s %8s %6s %8s\n", "position", "turn ms", "depth", "used ms");
+  installClock(withMeasuredStep(systemClock()));
+  std::printf("clock step %.3f us\n", static_cast<double>(counterStep()) * 1e6 / static_cast<double>(counterFrequency()));
+  std::printf("%-18s %8s %6s %8s %10s %10s\n", "position", "turn ms", "depth", "used ms", "win nodes", "refute");
   for (const int turnMs : {1000, 5000}) {
     for (const BenchPosition& position : benchPositions()) {
       loadBenchPosition(position);
@@ -21,9 +26,11 @@ int runDepthBench() {
       const auto start = std::chrono::steady_clock::now();
       think('X', (turnMs - 500) * perMs, (180'000 - 500) * perMs);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      std::printf("%-18s %8d %6d %8.0f\n", position.name.c_str(), turnMs, deepestIteration, ms);
+      std::printf("%-18s %8d %6d %8.0f %10d %10d\n", position.name.c_str(), turnMs, deepestIteration, ms, winNodeLimit,
+                  refuteNodeLimit);
     }
   }
+  installClock(systemClock());
   releaseBoard();
   return 0;
 }

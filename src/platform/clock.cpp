@@ -42,6 +42,44 @@ ClockSource currentSource = platformClock();
 
 ClockSource systemClock() { return platformClock(); }
 
+namespace {
+
+// Readings spent waiting for one advance; far more than a step of a
+// millisecond takes, so only a clock that is stopped runs out.
+constexpr int kMaxReadingsPerAdvance = 10'000'000;
+constexpr int kAdvancesMeasured = 3;
+
+// The next advance of the source: the first reading that differs from
+// `from`, or 0 when none does within the bound.
+Ticks nextAdvance(const ClockSource& source, Ticks& from) {
+  for (int i = 0; i < kMaxReadingsPerAdvance; ++i) {
+    const Ticks now = source.now();
+    if (now != from) {
+      const Ticks advance = now - from;
+      from = now;
+      return advance;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+ClockSource withMeasuredStep(ClockSource source) {
+  // The first advance may be the tail of a step already under way: the
+  // steps are measured from the first change on.
+  Ticks last = source.now();
+  if (nextAdvance(source, last) <= 0) return source;
+  Ticks smallest = 0;
+  for (int i = 0; i < kAdvancesMeasured; ++i) {
+    const Ticks advance = nextAdvance(source, last);
+    if (advance <= 0) return source;
+    if (smallest == 0 || advance < smallest) smallest = advance;
+  }
+  source.step = smallest;
+  return source;
+}
+
 void installClock(ClockSource source) { currentSource = source; }
 
 Ticks readCounter() { return currentSource.now(); }

@@ -21,6 +21,13 @@ struct ClockSource {
 // the performance counter at its own frequency.
 ClockSource systemClock();
 
+// The source with the step it is seen to move in: the smallest of a few
+// advances between consecutive readings. A host that coarsens its clock (a
+// browser without cross-origin isolation moves in 100 microsecond steps) is
+// thus known for what it is. A source that does not move within a bounded
+// number of readings keeps its stated step.
+ClockSource withMeasuredStep(ClockSource source);
+
 void installClock(ClockSource source);
 Ticks readCounter();
 Ticks counterFrequency();

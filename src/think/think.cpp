@@ -107,6 +107,7 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   seedRandom(static_cast<std::uint32_t>(thinkStart));
   armDeadline(emergencyDeadline(turnBudget, leftBudget));
   deepestIteration = 0;
+  winNodeLimit = refuteNodeLimit = 0;
 
   rebuildSearchState();
   const int candidates = scoreRootCandidates(mover, other, rootCandidates, 0, freeSlotCount, rootScores);
@@ -123,9 +124,10 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   const NodeLimits limits = calibrate(mover, other, budgets.soft);
   // The root search reads this limit for the refutation test of every root move.
   refuteNodeLimit = limits.refute;
+  winNodeLimit = limits.win;
 
   int nodes = 0;
-  const int ownWin = threatSearch(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, limits.win, bestSlot);
+  const int ownWin = threatSearch(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
   if (ownWin >= 1 && bestSlot >= 0) {
     if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
     return slotToCell[bestSlot];

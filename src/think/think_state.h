@@ -10,6 +10,7 @@ inline int bestSlot = -1;          // slot of the move chosen so far
 inline Ticks thinkStart = 0;       // counter at the start of the think step
 inline Ticks hardBudget = 0;       // root search stops between moves after this
 inline int refuteNodeLimit = 0;    // node budget of every search for an opponent win
+inline int winNodeLimit = 0;       // node budget of the search for the engine's own win
 inline int rootCandidates[kMaxCells];
 inline int rootScores[kMaxCells];
 inline int deepestIteration = 0;  // depth of the last root-search iteration that finished

@@ -36,5 +36,39 @@ TEST(Clock, InstalledSourceIsWhatTheEngineReads) {
   EXPECT_EQ(counterFrequency(), systemClock().ticksPerSecond);
 }
 
+// Fake counters for the step measurement: each advances by its step every
+// `readsPerStep` readings, starting part-way into a step.
+struct SteppedCounter {
+  Ticks step;
+  int readsPerStep;
+};
+SteppedCounter stepped;
+int steppedReads = 0;
+Ticks steppedNow() { return (++steppedReads + 1) / stepped.readsPerStep * stepped.step; }
+
+TEST(Clock, MeasuredStepIsTheAdvanceBetweenReadings) {
+  struct Case {
+    SteppedCounter counter;
+    Ticks statedStep;
+    Ticks measured;
+  };
+  for (const Case& c : {Case{{100'000, 4}, 1, 100'000}, Case{{7, 1}, 1, 7}, Case{{1, 1}, 1, 1},
+                        // Stopped: it never moves, and is taken as it says it is.
+                        Case{{0, 1}, 1, 1}, Case{{0, 1}, 50, 50}}) {
+    stepped = c.counter;
+    steppedReads = 0;
+    const ClockSource source = withMeasuredStep({steppedNow, 1'000'000'000, c.statedStep});
+    EXPECT_EQ(source.step, c.measured) << "step " << c.counter.step << " every " << c.counter.readsPerStep;
+    EXPECT_EQ(source.now, &steppedNow);
+    EXPECT_EQ(source.ticksPerSecond, 1'000'000'000);
+  }
+}
+
+TEST(Clock, SystemClockMeasuresFinerThanAMillisecond) {
+  const ClockSource clock = withMeasuredStep(systemClock());
+  EXPECT_GE(clock.step, 1);
+  EXPECT_LT(clock.step, clock.ticksPerSecond / 1000);
+}
+
 }  // namespace
 }  // namespace morvel

@@ -49,21 +49,6 @@ HostBuffer hostBuffer;
 std::ostream hostOut(&hostBuffer);
 std::optional<morvel::CommandLoop> loop;
 
-// The host's clock, with the step it really moves in: a browser coarsens
-// it (100 microseconds in Chromium without cross-origin isolation), and the
-// think step must time its placements for long enough on such a clock.
-morvel::ClockSource measuredClock() {
-  morvel::ClockSource clock = morvel::systemClock();
-  morvel::Ticks first = clock.now(), next;
-  while ((next = clock.now()) == first) {
-  }
-  first = next;
-  while ((next = clock.now()) == first) {
-  }
-  clock.step = next - first;
-  return clock;
-}
-
 }  // namespace
 
 extern "C" {
@@ -74,7 +59,9 @@ EMSCRIPTEN_KEEPALIVE int inputBufferSize() { return kInputBufferSize; }
 
 // Starts a fresh protocol session.
 EMSCRIPTEN_KEEPALIVE void startSession() {
-  morvel::installClock(measuredClock());
+  // A browser coarsens its clock, and the think step must time its
+  // placements for long enough on such a clock.
+  morvel::installClock(morvel::withMeasuredStep(morvel::systemClock()));
   hostOut.clear();
   loop.emplace(hostOut);
 }

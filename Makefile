@@ -49,10 +49,15 @@ windows-smoke: windows build
 
 # The engine in WebAssembly with Debian's Emscripten, into build-web/: a
 # brain and a bench that node runs by their paths. Debian's Emscripten finds
-# its optimizer's parser (acorn) only among Debian's node modules.
+# its optimizer's parser (acorn) only among Debian's node modules. It is
+# optimised with a profile that a native build by the same LLVM's clang
+# (build-profile/) makes on the bench.
+WEB_LLVM ?= 14
 web:
 	@tools/ensure-deps.sh web >&2
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=OFF
+	cmake -S . -B build-profile -DCMAKE_CXX_COMPILER=clang++-$(WEB_LLVM) -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=OFF -DMORVEL_PROFILE_GENERATE=ON
+	cmake --build build-profile -j $(JOBS) --target morvel-profile
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMORVEL_TESTS=OFF -DMORVEL_PROFILE_USE=$(CURDIR)/build-profile/morvel.profdata
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
 
 # The web build against what the native one must match: the manager-facing

@@ -4,7 +4,7 @@
 #   tools/ensure-deps.sh brain      cmake, g++, make: enough for the brain alone
 #   tools/ensure-deps.sh windows    the mingw-w64 cross compiler
 #   tools/ensure-deps.sh wine       wine, to run the Windows brain
-#   tools/ensure-deps.sh web        Emscripten and node, for the WebAssembly build
+#   tools/ensure-deps.sh web        Emscripten, node and clang's profile runtime, for the WebAssembly build
 #   tools/ensure-deps.sh browser    Chromium, its driver and Selenium, for the page's tests
 set -euo pipefail
 missing=()
@@ -27,6 +27,8 @@ case "${1:-base}" in
     command -v cmake >/dev/null 2>&1 || missing+=(cmake)
     command -v emcc >/dev/null 2>&1 || missing+=(emscripten)
     command -v node >/dev/null 2>&1 || missing+=(nodejs)
+    # The profile for the web build comes from clang's native instrumentation.
+    compgen -G '/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.profile-x86_64.a' >/dev/null || missing+=(libclang-rt-14-dev)
     ;;
   browser)
     [ -x /usr/bin/chromium ] || missing+=(chromium)

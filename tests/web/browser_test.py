@@ -337,18 +337,23 @@ class SilentWorkerTest(unittest.TestCase):
             server.shutdown()
 
 class NoWebAssemblyTest(unittest.TestCase):
-    def test_a_browser_without_webassembly_is_told(self):
-        server = serve()
-        driver = browser()
-        try:
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete self.WebAssembly;"})
-            driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
-            status = driver.find_element(By.ID, "status").text
-            self.assertIn("cannot run Morvel", status)
-            self.assertIn("WebAssembly", status)
-        finally:
-            driver.quit()
-            server.shutdown()
+    def test_a_browser_that_cannot_run_the_engine_is_told(self):
+        # Without WebAssembly at all, and with a WebAssembly that lacks SIMD
+        # (it refuses every module that uses it).
+        for setup, needed in (("delete self.WebAssembly;", "WebAssembly and web workers"),
+                              ("WebAssembly.validate = () => false;", "WebAssembly SIMD")):
+            with self.subTest(needed=needed):
+                server = serve()
+                driver = browser()
+                try:
+                    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": setup})
+                    driver.get(f"http://127.0.0.1:{server.server_port}/index.html")
+                    status = driver.find_element(By.ID, "status").text
+                    self.assertIn("cannot run Morvel", status)
+                    self.assertIn(needed, status)
+                finally:
+                    driver.quit()
+                    server.shutdown()
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

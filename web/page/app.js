@@ -3,7 +3,7 @@
 // other: it hears START, INFO, TURN, BEGIN and BOARD and answers with moves;
 // the page judges the game itself.
 
-import { EngineClient, boardCommand, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './engine.js';
+import { EngineClient, boardCommand, missingForEngine, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './engine.js';
 import { attachInput } from './input.js';
 import { RecordError, parseRecord, writeMoveList, writeSgf } from './records.js';
 import { renderBoard } from './render.js';
@@ -373,8 +373,9 @@ function showRecord(text) {
 // ---- Start ----------------------------------------------------------------
 
 function start() {
-  if (typeof WebAssembly !== 'object' || typeof Worker !== 'function') {
-    setStatus('This browser cannot run Morvel: it needs WebAssembly and web workers.', true);
+  const missing = missingForEngine();
+  if (missing) {
+    setStatus(`This browser cannot run Morvel: it needs ${missing}.`, true);
     return;
   }
   fillSizes();

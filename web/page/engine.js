@@ -2,6 +2,23 @@
 // to in protocol lines. The client knows the protocol's replies by shape
 // only; what they mean for the game is the app's business.
 
+// The smallest module with an instruction of the final SIMD set
+// (i8x16.popcnt): a browser that validates it runs the engine, which is built
+// with SIMD.
+const SIMD_PROBE = new Uint8Array([
+  0, 97, 115, 109, 1, 0, 0, 0, // magic and version
+  1, 5, 1, 96, 0, 1, 123, // one type: () -> v128
+  3, 2, 1, 0, // one function of that type
+  10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11, // i32.const 0, i8x16.splat, i8x16.popcnt
+]);
+
+// Why this browser cannot run the engine, or null when it can.
+export function missingForEngine() {
+  if (typeof WebAssembly !== 'object' || typeof Worker !== 'function') return 'WebAssembly and web workers';
+  if (!WebAssembly.validate(SIMD_PROBE)) return 'WebAssembly SIMD (Safari 16.4, Chrome 91, Firefox 89 or later)';
+  return null;
+}
+
 export class EngineClient {
   // onLine(line) for every line the engine writes; onFault(reason) when the
   // worker dies or never loads.

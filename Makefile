@@ -88,4 +88,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run.sh
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-windows build-web dist
+	rm -rf build build-sanitize build-fuzz build-windows build-web build-profile dist

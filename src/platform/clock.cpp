@@ -38,12 +38,6 @@ ClockSource platformClock() { return {steadyNanoseconds, 1'000'000'000}; }
 
 ClockSource currentSource = platformClock();
 
-}  // namespace
-
-ClockSource systemClock() { return platformClock(); }
-
-namespace {
-
 // Readings spent waiting for one advance; far more than a step of a
 // millisecond takes, so only a clock that is stopped runs out.
 constexpr int kMaxReadingsPerAdvance = 10'000'000;
@@ -64,6 +58,8 @@ Ticks nextAdvance(const ClockSource& source, Ticks& from) {
 }
 
 }  // namespace
+
+ClockSource systemClock() { return platformClock(); }
 
 ClockSource withMeasuredStep(ClockSource source) {
   // The first advance may be the tail of a step already under way: the

@@ -295,7 +295,8 @@ function openGame(game) {
   state.synced = false;
   refresh();
   const warnings = game.warnings.length ? ` Note: ${game.warnings.join('; ')}.` : '';
-  setStatus(`Loaded ${game.moves.length} moves on ${game.width}x${game.height}.${warnings}`);
+  const count = game.moves.length;
+  setStatus(`Loaded ${count} ${count === 1 ? 'move' : 'moves'} on ${game.width}x${game.height}.${warnings}`);
   freshEngine().then(continueGame);
 }
 

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { RecordError, parseMoveList, parseRecord, parseSgf, writeMoveList, writeSgf } from '../../web/page/records.js';
+import { recordErrorText } from '../../web/page/words.js';
 
 const collection = `(;FF[4]GM[4]CA[UTF-8]SZ[15]GN[morvel-morvel]EV[round robin]DT[2026-12-13]RO[1]RU[0]
 PB[pbrain-morvel]PW[pbrain-other]RE[B+]TE[180+0]
@@ -46,7 +47,6 @@ test('move lists, with or without the match tool\'s label', () => {
   const cases = [
     { text: '7,7 8,8\n7,8', moves: 3 },
     { text: '  moves of game 3: 7,7 8,8 9,9', moves: 3 },
-    { text: '', moves: 0 },
   ];
   for (const c of cases) assert.equal(parseRecord(c.text)[0].moves.length, c.moves, c.text);
 });
@@ -54,28 +54,63 @@ test('move lists, with or without the match tool\'s label', () => {
 test('a rule other than free style is told, not refused', () => {
   const [game] = parseSgf('(;GM[4]RU[renju];B[hh])');
   assert.equal(game.moves.length, 1);
-  assert.match(game.warnings[0], /renju/);
+  assert.deepEqual(game.warnings, [{ kind: 'rule', game: 1, rule: 'renju' }]);
 });
 
+test('old SGF identifiers with lower-case letters between capitals still read', () => {
+  const [game] = parseSgf('(;GaMe[4]SiZe[9];B[aa];W[bb])');
+  assert.deepEqual([game.width, game.moves.length], [9, 2]);
+});
+
+test('twenty thousand nested variations are read without exhausting the stack', () => {
+  const depth = 20000;
+  const text = `(;GM[4]SZ[15];B[aa]${'(;C[a variation]'.repeat(depth)};W[bb]${')'.repeat(depth)})`;
+  assert.ok(text.length > 160000);
+  const [game] = parseSgf(text);
+  assert.equal(game.moves.length, 2);
+  const unclosed = `(;GM[4];B[aa]${'(;W[bb]'.repeat(depth)}`;
+  assert.throws(() => parseSgf(unclosed), (e) => e instanceof RecordError && e.reason.kind === 'unclosedGame');
+});
+
+// Each bad record with the reason it is refused for, and that reason as the
+// page words it.
 test('bad records are refused, saying what and where', () => {
   const cases = [
-    ['(;SZ[4];B[aa])', /game 1: a 4x4 board is outside 5..21/],
-    ['(;SZ[22:9])', /outside 5..21/],
-    ['(;SZ[big])', /SZ\[big\] is no board size/],
-    ['(;SZ[9];B[aa];B[bb])', /game 1, move 2: B plays where W is to move/],
-    ['(;SZ[9];W[aa])', /move 1: W plays where B is to move/],
-    ['(;SZ[9];B[aa];W[aa])', /move 2: 0,0 is already taken/],
-    ['(;SZ[9];B[jj])', /move 1: 9,9 is off the 9x9 board/],
-    ['(;SZ[9];B[])', /move 1: "" is no point/],
-    ['(;SZ[9];B[aa]', /never closes/],
-    ['(;SZ[9]B[aa)', /without its closing \]/],
-    ['(;GM[4])(;SZ[9];B[aa]W[bb])', /game 2: one node holds both/],
-    ['hello', /move 1: "hello" is not x,y/],
-    ['7,7 7,7', /move 2: 7,7 is already taken/],
-    ['7,7 15,0', /move 2: 15,0 is off the 15x15 board/],
-    ['0,0 0,1 1,0 1,1 2,0 2,1 3,0 3,1 4,0 4,1 5,5', /move 10: the game is over|move 11: the game is over/],
+    ['', { kind: 'empty' }, /nothing in the box/],
+    ['(;GM[4]SZ[15])', { kind: 'noMoves', games: 1 }, /holds no moves/],
+    ['(;GM[4])(;GM[4])', { kind: 'noMoves', games: 2 }, /none of its games has a move/],
+    ['moves of game 3:', { kind: 'noMoves' }, /holds no moves/],
+    ['(;GM[1]SZ[19];B[aa])', { kind: 'notGomoku', game: 1, value: '1' }, /game 1: GM\[1\] is a game of Go, not five in a row/],
+    ['(;gm[4]sz[15];b[hh];w[ii])', { kind: 'lowerCaseProperty', name: 'gm', line: 1, column: 3 }, /"gm" is no property: SGF properties are upper case at line 1, column 3/],
+    ['(;GM[4];B[HH])', { kind: 'offBoard', game: 1, move: 1, point: { x: 33, y: 33 } }, /game 1, move 1: B\[HH\] lies off the 15x15 board/],
+    ['(;GM[4]AB[aa][bb];W[cc])', { kind: 'setup', game: 1, property: 'AB' }, /AB sets stones up without an order of moves/],
+    ['(;GM[4];B[aa];AW[bb])', { kind: 'setup', property: 'AW' }, /AW sets/],
+    ['(;GM[4];B[aa];AE[aa];W[bb])', { kind: 'setup', property: 'AE' }, /AE sets/],
+    ['(;SZ[4];B[aa])', { kind: 'sizeRange', game: 1, width: 4, height: 4 }, /game 1: a 4x4 board is outside 5..21/],
+    ['(;SZ[22:9])', { kind: 'sizeRange' }, /outside 5..21/],
+    ['(;SZ[big])', { kind: 'badSize', value: 'big' }, /SZ\[big\] is no board size/],
+    ['(;SZ[9];B[aa];B[bb])', { kind: 'wrongColour', game: 1, move: 2, colour: 'B', expected: 'W' }, /game 1, move 2: B plays where W is to move/],
+    ['(;SZ[9];W[aa])', { kind: 'wrongColour', move: 1 }, /move 1: W plays where B is to move/],
+    ['(;SZ[9];B[aa];W[aa])', { kind: 'taken', move: 2, point: { x: 0, y: 0 } }, /move 2: 0,0 is already taken/],
+    ['(;SZ[9];B[jj])', { kind: 'offBoard', move: 1 }, /move 1: B\[jj\] lies off the 9x9 board/],
+    ['(;SZ[9];B[])', { kind: 'notAPoint', move: 1, value: '' }, /move 1: B\[\] is no point/],
+    ['(;SZ[9];B[aa]', { kind: 'unclosedGame' }, /never closes/],
+    ['(;SZ[9]B[aa)', { kind: 'unclosedValue' }, /without its closing \]/],
+    ['(;GM[4]SZ)', { kind: 'noValue', name: 'SZ' }, /property SZ without a value/],
+    ['(;GM[4])x', { kind: 'unexpected', char: 'x', line: 1, column: 9 }, /an unexpected "x" at line 1, column 9/],
+    ['()', { kind: 'emptyGame' }, /a game with no node/],
+    ['(;GM[4])(;SZ[9];B[aa]W[bb])', { kind: 'bothColours', game: 2 }, /game 2, move 1: one node holds both/],
+    ['hello', { kind: 'notXY', move: 1, token: 'hello' }, /move 1: "hello" is not x,y/],
+    ['7,7 7,7', { kind: 'taken', move: 2 }, /move 2: 7,7 is already taken/],
+    ['7,7 15,0', { kind: 'offBoard', move: 2 }, /move 2: 15,0 is off the 15x15 board/],
+    ['0,0 0,1 1,0 1,1 2,0 2,1 3,0 3,1 4,0 4,1 5,5', { kind: 'over', move: 10 }, /move 10: the game is already over/],
   ];
-  for (const [text, message] of cases) {
-    assert.throws(() => parseRecord(text), (error) => error instanceof RecordError && message.test(error.message), text);
+  for (const [text, reason, words] of cases) {
+    assert.throws(() => parseRecord(text), (error) => {
+      assert.ok(error instanceof RecordError, text);
+      assert.deepEqual({ ...error.reason, ...reason }, error.reason, text);
+      assert.match(recordErrorText(error.reason), words, text);
+      return true;
+    }, text);
   }
 });

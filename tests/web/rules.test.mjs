@@ -59,9 +59,9 @@ test('a full board without a five is a draw', () => {
 test('what may not be played', () => {
   const game = fromDiagram(7, 5, ['01']);
   assert.equal(illegalReason(game, 2, 0), null);
-  assert.match(illegalReason(game, 1, 0), /already taken/);
-  assert.match(illegalReason(game, 7, 0), /off the 7x5 board/);
-  assert.match(illegalReason(game, 0, -1), /off/);
+  assert.equal(illegalReason(game, 1, 0), 'taken');
+  assert.equal(illegalReason(game, 7, 0), 'offBoard');
+  assert.equal(illegalReason(game, 0, -1), 'offBoard');
   const won = fromDiagram(9, 9, ['02468', '1357']);
-  assert.match(illegalReason(won, 8, 8), /over/);
+  assert.equal(illegalReason(won, 8, 8), 'over');
 });

@@ -6,25 +6,34 @@
 
 import { MAX_SIDE, MIN_SIDE, illegalReason } from './rules.js';
 
-export class RecordError extends Error {}
+// A record that cannot be read. `reason` says what is wrong and where, as
+// data ({ kind, game, move, ... }); the page words it.
+export class RecordError extends Error {
+  constructor(reason) {
+    super(reason.kind);
+    this.reason = reason;
+  }
+}
 
 const LETTERS = 'abcdefghijklmnopqrstuvwxyz';
 const DEFAULT_SIDE = 15;
 const FREE_STYLE = /^(0|free ?style|freestyle|gomoku)$/i;
+const GOMOKU_GAME_TYPE = '4';
+// Stones set up without a move order: a position that cannot be played on.
+const SETUP_PROPERTIES = ['AB', 'AW', 'AE'];
 
 // ---- SGF ------------------------------------------------------------------
 
-// Splits SGF text into a tree of nodes: { properties: Map(name -> [values]),
-// children }. Only the structure; meaning comes later.
+// Splits SGF text into game trees of nodes { properties: Map(name ->
+// [values]), children }: only the structure, meaning comes later. It keeps
+// its own stack of open variations instead of recursing, so that a record of
+// deeply nested variations cannot exhaust the call stack.
 function parseSgfTrees(text) {
   let at = 0;
-  const where = () => {
+  const fail = (kind, details = {}) => {
     const before = text.slice(0, at);
     const line = before.split('\n').length;
-    return `line ${line}, column ${at - before.lastIndexOf('\n')}`;
-  };
-  const fail = (what) => {
-    throw new RecordError(`SGF: ${what} at ${where()}`);
+    throw new RecordError({ kind, ...details, line, column: at - before.lastIndexOf('\n') });
   };
   const skipSpace = () => {
     while (at < text.length && /\s/.test(text[at])) ++at;
@@ -36,21 +45,27 @@ function parseSgfTrees(text) {
       if (text[at] === '\\' && at + 1 < text.length) ++at;
       value += text[at++];
     }
-    if (at >= text.length) fail('a value without its closing ]');
+    if (at >= text.length) fail('unclosedValue');
     ++at;
     return value;
   };
+  const identifier = /[A-Za-z]+/y;
   const readNode = () => {
     ++at;  // ';'
     const properties = new Map();
     for (;;) {
       skipSpace();
-      const match = /^[A-Za-z]+/.exec(text.slice(at, at + 16));
+      identifier.lastIndex = at;
+      const match = identifier.exec(text);
       if (!match) return properties;
-      const name = match[0].replace(/[a-z]/g, '');  // old SGF's lower-case letters are ignored
+      // Old SGF wrote identifiers with lower-case letters between the
+      // capitals (GaMe for GM): those are dropped. An identifier of
+      // lower-case letters only is no identifier at all.
+      const name = match[0].replace(/[a-z]/g, '');
+      if (name === '') fail('lowerCaseProperty', { name: match[0] });
       at += match[0].length;
       skipSpace();
-      if (text[at] !== '[') fail(`property ${name} without a value`);
+      if (text[at] !== '[') fail('noValue', { name });
       const values = [];
       while (text[at] === '[') {
         values.push(readValue());
@@ -59,80 +74,97 @@ function parseSgfTrees(text) {
       properties.set(name, (properties.get(name) || []).concat(values));
     }
   };
-  const readTree = () => {
-    ++at;  // '('
-    skipSpace();
-    const nodes = [];
-    while (text[at] === ';') {
-      nodes.push({ properties: readNode(), children: [] });
-      skipSpace();
-    }
-    if (nodes.length === 0) fail('a game with no node');
-    for (let i = 1; i < nodes.length; ++i) nodes[i - 1].children.push(nodes[i]);
-    while (text[at] === '(') {
-      nodes[nodes.length - 1].children.push(readTree());
-      skipSpace();
-    }
-    if (text[at] !== ')') fail(at >= text.length ? 'a game that never closes' : `an unexpected "${text[at]}"`);
-    ++at;
-    return nodes[0];
-  };
   const trees = [];
-  skipSpace();
-  while (at < text.length) {
-    if (text[at] !== '(') fail(`an unexpected "${text[at]}"`);
-    trees.push(readTree());
-    skipSpace();
+  // One entry per open "(": the node that its variation hangs from (null for
+  // a game), its last node so far, and whether a variation has closed in it.
+  const open = [];
+  for (skipSpace(); at < text.length; skipSpace()) {
+    const c = text[at];
+    const top = open[open.length - 1];
+    if (c === '(') {
+      if (top && top.last === null) fail('unexpected', { char: c });
+      open.push({ parent: top ? top.last : null, last: null, branched: false });
+      ++at;
+    } else if (c === ';' && top && !top.branched) {
+      const node = { properties: readNode(), children: [] };
+      if (top.last) top.last.children.push(node);
+      else if (top.parent) top.parent.children.push(node);
+      else trees.push(node);
+      top.last = node;
+    } else if (c === ')' && top) {
+      if (top.last === null) fail('emptyGame');
+      open.pop();
+      if (open.length) open[open.length - 1].branched = true;
+      ++at;
+    } else {
+      fail('unexpected', { char: c });
+    }
   }
-  if (trees.length === 0) fail('no game');
+  if (open.length) fail('unclosedGame');
+  if (trees.length === 0) fail('noGame');
   return trees;
 }
 
-function sizeOf(root, number) {
+function sizeOf(root, game) {
   const values = root.properties.get('SZ');
   if (!values) return { width: DEFAULT_SIDE, height: DEFAULT_SIDE };
   const match = /^\s*(\d+)\s*(?::\s*(\d+)\s*)?$/.exec(values[0]);
-  if (!match) throw new RecordError(`game ${number}: SZ[${values[0]}] is no board size`);
+  if (!match) throw new RecordError({ kind: 'badSize', game, value: values[0] });
   const width = Number(match[1]);
   const height = match[2] === undefined ? width : Number(match[2]);
   if ([width, height].some((side) => side < MIN_SIDE || side > MAX_SIDE)) {
-    throw new RecordError(`game ${number}: a ${width}x${height} board is outside ${MIN_SIDE}..${MAX_SIDE}`);
+    throw new RecordError({ kind: 'sizeRange', game, width, height });
   }
   return { width, height };
 }
 
-function pointOf(value, number, moveNumber) {
-  const x = LETTERS.indexOf(value[0]);
-  const y = LETTERS.indexOf(value[1]);
-  if (value.length !== 2 || x < 0 || y < 0) {
-    throw new RecordError(`game ${number}, move ${moveNumber}: "${value}" is no point (a pass has no place here)`);
-  }
+// SGF's point letters: a..z are 0..25, A..Z 26..51.
+function coordinateOf(letter) {
+  const lower = LETTERS.indexOf(letter);
+  if (lower >= 0) return lower;
+  const upper = LETTERS.toUpperCase().indexOf(letter);
+  return upper >= 0 ? 26 + upper : -1;
+}
+
+function pointOf(value, game, move, colour) {
+  const x = value.length === 2 ? coordinateOf(value[0]) : -1;
+  const y = value.length === 2 ? coordinateOf(value[1]) : -1;
+  if (x < 0 || y < 0) throw new RecordError({ kind: 'notAPoint', game, move, colour, value });
   return { x, y };
 }
 
 // One game of a collection: its main line (the first variation at every
 // branch), checked move by move.
 function gameOf(root, number) {
+  const gameType = root.properties.get('GM');
+  if (gameType && gameType[0].trim() !== GOMOKU_GAME_TYPE) {
+    throw new RecordError({ kind: 'notGomoku', game: number, value: gameType[0] });
+  }
   const { width, height } = sizeOf(root, number);
   const game = { width, height, moves: [], info: {}, comments: [], warnings: [] };
   for (const name of ['GN', 'EV', 'DT', 'RO', 'RU', 'PB', 'PW', 'RE', 'TE', 'C']) {
     if (root.properties.has(name)) game.info[name] = root.properties.get(name)[0];
   }
   if (game.info.RU !== undefined && !FREE_STYLE.test(game.info.RU.trim())) {
-    game.warnings.push(`game ${number} was played under the rule "${game.info.RU}", not free style`);
+    game.warnings.push({ kind: 'rule', game: number, rule: game.info.RU });
   }
   for (let node = root; node; node = node.children[0]) {
+    const setup = SETUP_PROPERTIES.find((name) => node.properties.has(name));
+    if (setup) throw new RecordError({ kind: 'setup', game: number, property: setup });
     const colours = ['B', 'W'].filter((colour) => node.properties.has(colour));
-    if (colours.length > 1) throw new RecordError(`game ${number}: one node holds both a black and a white move`);
+    const move = game.moves.length + 1;
+    if (colours.length > 1) throw new RecordError({ kind: 'bothColours', game: number, move });
     if (colours.length === 1) {
-      const moveNumber = game.moves.length + 1;
       const expected = game.moves.length % 2 === 0 ? 'B' : 'W';
       if (colours[0] !== expected) {
-        throw new RecordError(`game ${number}, move ${moveNumber}: ${colours[0]} plays where ${expected} is to move`);
+        throw new RecordError({ kind: 'wrongColour', game: number, move, colour: colours[0], expected });
       }
-      const point = pointOf(node.properties.get(colours[0])[0], number, moveNumber);
+      const value = node.properties.get(colours[0])[0];
+      const point = pointOf(value, number, move, colours[0]);
       const reason = illegalReason(game, point.x, point.y);
-      if (reason) throw new RecordError(`game ${number}, move ${moveNumber}: ${reason}`);
+      if (reason) {
+        throw new RecordError({ kind: reason, game: number, move, point, value, colour: colours[0], width, height });
+      }
       game.moves.push(point);
       game.comments.push(node.properties.has('C') ? node.properties.get('C')[0] : '');
     }
@@ -173,12 +205,11 @@ export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE)
   const game = { width, height, moves: [], info: {}, comments: [], warnings: [] };
   body.split(/\s+/).filter((token) => token !== '').forEach((token, i) => {
     const match = /^(\d+),(\d+)$/.exec(token);
-    if (!match) throw new RecordError(`move ${i + 1}: "${token}" is not x,y`);
-    const x = Number(match[1]);
-    const y = Number(match[2]);
-    const reason = illegalReason(game, x, y);
-    if (reason) throw new RecordError(`move ${i + 1}: ${reason}`);
-    game.moves.push({ x, y });
+    if (!match) throw new RecordError({ kind: 'notXY', move: i + 1, token });
+    const point = { x: Number(match[1]), y: Number(match[2]) };
+    const reason = illegalReason(game, point.x, point.y);
+    if (reason) throw new RecordError({ kind: reason, move: i + 1, point, width, height });
+    game.moves.push(point);
     game.comments.push('');
   });
   return game;
@@ -188,7 +219,14 @@ export function writeMoveList(game) {
   return game.moves.map((move) => `${move.x},${move.y}`).join(' ');
 }
 
-// Either kind of record: SGF when it starts with "(", else a move list.
+// Either kind of record: SGF when it starts with "(", else a move list. A
+// record with nothing to play (an empty box, a game without moves) is
+// refused rather than loaded as an empty board in place of the game.
 export function parseRecord(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE) {
-  return text.trimStart().startsWith('(') ? parseSgf(text) : [parseMoveList(text, width, height)];
+  if (text.trim() === '') throw new RecordError({ kind: 'empty' });
+  const games = text.trimStart().startsWith('(') ? parseSgf(text) : [parseMoveList(text, width, height)];
+  if (games.every((game) => game.moves.length === 0)) {
+    throw new RecordError({ kind: 'noMoves', games: games.length });
+  }
+  return games;
 }

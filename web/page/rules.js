@@ -31,11 +31,12 @@ export function onBoard(game, x, y) {
   return Number.isInteger(x) && Number.isInteger(y) && x >= 0 && y >= 0 && x < game.width && y < game.height;
 }
 
-// Why a stone may not go on (x, y) after the game's moves, or null.
+// Why a stone may not go on (x, y) after the game's moves, or null:
+// 'offBoard', 'taken' or 'over'. The page words it.
 export function illegalReason(game, x, y) {
-  if (!onBoard(game, x, y)) return `${x},${y} is off the ${game.width}x${game.height} board`;
-  if (occupancy(game).has(x + y * game.width)) return `${x},${y} is already taken`;
-  if (resultOf(game).over) return 'the game is over';
+  if (!onBoard(game, x, y)) return 'offBoard';
+  if (occupancy(game).has(x + y * game.width)) return 'taken';
+  if (resultOf(game).over) return 'over';
   return null;
 }
 

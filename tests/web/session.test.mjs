@@ -1,0 +1,469 @@
+// The page's game session driven through every flow a person and an engine
+// can take it, with a stand-in for the engine's worker. After every single
+// transition the session must be in exactly one state the status names (the
+// game over, the person to move, the engine loading with a request queued,
+// one request under way, the engine unavailable, a record or earlier move on
+// view, watch mode paused) and never owe a move that nobody asks for.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
+import { noticeText, statusText } from '../../web/page/words.js';
+import { colourToMove, resultOf } from '../../web/page/rules.js';
+
+const STATUS_WORDS = {
+  unavailable: /cannot run Morvel|could not be loaded|failed \d times/,
+  thinking: /^Morvel is thinking/,
+  hinting: /^Morvel looks for a hint/,
+  waiting: /^Loading the engine/,
+  onView: /^(Record|Move \d+ of \d+)/,
+  over: /wins: five in a row|a draw/,
+  paused: /^Paused at move/,
+  yourMove: /^Your move \((black|white)\)/,
+};
+
+function checkInvariant(s, label) {
+  const phase = phaseOf(s);
+  const { engine } = s;
+  const request = engine.request;
+  const live = { width: s.width, height: s.height, moves: s.moves };
+  const over = resultOf(live).over;
+  const morvelMoves = s.side === 'watch' || s.side !== colourToMove(live);
+  assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
+  if (request && request.sent) assert.equal(engine.status, 'ready', `${label}: a request is only under way in a ready engine`);
+  if (request && !request.sent) assert.equal(engine.status, 'loading', `${label}: a request waits only for a loading engine`);
+  switch (phase.kind) {
+    case 'yourMove':
+      assert.ok(!over && !morvelMoves && s.side !== 'watch' && !request, `${label}: the person is to move`);
+      break;
+    case 'over':
+      assert.ok(over && !request, `${label}: the game is over`);
+      break;
+    case 'paused':
+      assert.ok(s.side === 'watch' && s.paused && !request, `${label}: paused`);
+      break;
+    case 'onView':
+      assert.ok((s.review || s.viewAt !== null) && !request, `${label}: on view`);
+      break;
+    case 'unavailable':
+      assert.ok(engine.status === 'failed' && !request, `${label}: unavailable`);
+      break;
+    default:
+      assert.ok(request, `${label}: ${phase.kind} holds a request`);
+  }
+  // Nothing stuck: a move Morvel owes is asked for, unless nobody may ask.
+  if (engine.status !== 'failed' && !s.review && !over && morvelMoves && !(s.side === 'watch' && s.paused)) {
+    assert.ok(request, `${label}: Morvel owes a move, so it is asked for`);
+  }
+}
+
+// A session with a stand-in for the worker: effects are recorded, and the
+// engine's answers are events of the current generation.
+class Harness {
+  constructor(saved, { missing = null, ready = true } = {}) {
+    this.now = 1000;
+    this.s = newSession();
+    this.sent = [];
+    this.starts = 0;
+    this.ends = 0;
+    this.generation = 0;
+    this.step = 0;
+    this.dispatch({ type: 'boot', saved, missing });
+    if (ready && !missing) this.ready();
+  }
+
+  dispatch(event) {
+    const { state, effects } = update(this.s, { now: this.now, ...event });
+    this.s = state;
+    for (const effect of effects) {
+      if (effect.type === 'startWorker') {
+        this.generation = effect.generation;
+        ++this.starts;
+      } else if (effect.type === 'endWorker') {
+        ++this.ends;
+      } else if (effect.type === 'send') {
+        assert.equal(effect.generation, this.generation, 'sent to the current worker');
+        this.sent.push(effect.text);
+      }
+    }
+    checkInvariant(this.s, `after ${event.type} (step ${++this.step})`);
+    return this;
+  }
+
+  ready() { return this.dispatch({ type: 'engineReady', generation: this.generation }); }
+  reply(line, generation = this.generation) { return this.dispatch({ type: 'engineLine', generation, line }); }
+  place(x, y) { return this.dispatch({ type: 'place', point: { x, y } }); }
+  act(type, fields = {}) { return this.dispatch({ type, ...fields }); }
+  lastSent() { return this.sent[this.sent.length - 1]; }
+  phase() { return phaseOf(this.s).kind; }
+  status() { return statusText(phaseOf(this.s), this.now); }
+  notice() { return noticeText(this.s.notice)?.text ?? ''; }
+  moves() { return this.s.moves.map((m) => `${m.x},${m.y}`).join(' '); }
+}
+
+const moves = (text) => text.split(' ').filter(Boolean).map((p) => {
+  const [x, y] = p.split(',').map(Number);
+  return { x, y };
+});
+
+test('a game as black: TURN after the first reply, the status at each step', () => {
+  const h = new Harness();
+  assert.match(h.sent[0], /^START 15\nINFO timeout_turn 2000\n/);
+  assert.equal(h.phase(), 'yourMove');
+  h.place(7, 7);
+  assert.equal(h.lastSent(), 'TURN 7,7\n');
+  assert.equal(h.phase(), 'thinking');
+  h.reply('MESSAGE REALTIME something the page does not read');
+  assert.equal(h.phase(), 'thinking', 'a MESSAGE does not end the request');
+  h.reply('8,8');
+  h.place(6, 6);
+  assert.equal(h.lastSent(), 'TURN 6,6\n');
+  h.reply('MESSAGE 2...').reply('9,9');
+  assert.match(h.notice(), /Morvel sees a win: five in 3 of its moves/);
+  assert.equal(h.moves(), '7,7 8,8 6,6 9,9');
+  assert.equal(h.starts, 1, 'one worker all game');
+});
+
+test('stepping back: a click plays on only where the person is to move; Play on from here lets Morvel move', () => {
+  const h = new Harness();
+  h.place(7, 7).reply('8,8').place(6, 6).reply('9,9');
+  h.act('step', { to: 1 });
+  assert.equal(h.phase(), 'onView');
+  assert.match(h.status(), /^Move 1 of 4\. Play on from here lets Morvel move/);
+  h.place(0, 0);
+  assert.match(h.notice(), /Morvel is to move here/);
+  assert.equal(h.moves(), '7,7 8,8 6,6 9,9', 'no move lost');
+  h.act('step', { to: 2 });
+  assert.match(h.status(), /Click a point to play on/);
+  h.place(8, 8);
+  assert.match(h.notice(), /already taken/);
+  h.place(0, 0);
+  assert.equal(h.moves(), '7,7 8,8 0,0');
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.lastSent(), /^BOARD\n7,7,2\n8,8,1\n0,0,2\nDONE\n$/, 'the engine held another game: the whole board');
+  h.reply('1,1');
+  h.act('step', { to: 1 }).act('playOn');
+  assert.equal(h.moves(), '7,7');
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.lastSent(), /^BOARD\n7,7,2\nDONE\n$/);
+});
+
+test('stepping back while Morvel thinks leaves its move to come; the view stays put', () => {
+  const h = new Harness();
+  h.place(7, 7).reply('8,8').place(6, 6);
+  h.act('step', { to: 0 });
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.status(), /looking at move 0 of 3/);
+  h.reply('9,9');
+  assert.equal(h.s.viewAt, 0);
+  assert.equal(h.phase(), 'onView');
+  h.act('step', { to: 99 });
+  assert.equal(h.phase(), 'yourMove');
+});
+
+test('undo takes back the person\'s last move and Morvel\'s reply; Morvel moves when it is its turn', () => {
+  const cases = [
+    { name: 'black, after a reply', side: 'black', saved: '7,7 8,8 6,6 9,9', left: '7,7 8,8', phase: 'yourMove' },
+    { name: 'black, while Morvel thinks', side: 'black', saved: '7,7 8,8 6,6', left: '7,7 8,8', phase: 'yourMove' },
+    { name: 'white, Morvel\'s first move only', side: 'white', saved: '7,7', left: '', phase: 'thinking' },
+    { name: 'white, after a reply', side: 'white', saved: '7,7 8,8 9,9', left: '7,7', phase: 'yourMove' },
+    { name: 'black, after Morvel\'s winning five', side: 'black', saved: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 14,14 4,0', left: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0', phase: 'yourMove' },
+  ];
+  for (const c of cases) {
+    const h = new Harness({ side: c.side, moves: moves(c.saved) });
+    const startsBefore = h.starts;
+    h.act('undo');
+    assert.equal(h.moves(), c.left, c.name);
+    assert.equal(h.phase(), c.phase, c.name);
+    if (c.phase === 'thinking') assert.match(h.lastSent(), /BEGIN\n$/, c.name);
+    const wasThinking = c.saved.split(' ').length % 2 === (c.side === 'black' ? 1 : 0);
+    assert.equal(h.starts - startsBefore, wasThinking ? 1 : 0, `${c.name}: a think under way ends with its worker`);
+  }
+  const h = new Harness();
+  h.act('undo');
+  assert.match(h.notice(), /no move to undo/);
+});
+
+test('a late reply of an ended worker changes nothing', () => {
+  const h = new Harness();
+  h.place(7, 7);
+  const old = h.generation;
+  h.act('undo');
+  assert.equal(h.generation, old + 1);
+  h.reply('8,8', old);
+  assert.equal(h.moves(), '');
+  h.ready();
+  assert.equal(h.phase(), 'yourMove');
+});
+
+test('watch mode: undo takes one move back and pauses; pause waits for the move under way and lasts over a reload', () => {
+  const h = new Harness({ side: 'watch' });
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.lastSent(), /BEGIN\n$/);
+  h.reply('7,7');
+  assert.match(h.lastSent(), /^BOARD\n7,7,2\nDONE\n$/, 'white is the engine\'s side now');
+  h.act('undo');
+  assert.equal(h.moves(), '');
+  assert.equal(h.phase(), 'paused');
+  h.act('pause');
+  assert.equal(h.phase(), 'waiting', 'go on: the fresh engine is asked once it has loaded');
+  h.ready().reply('7,7');
+  h.act('pause');
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.status(), /pauses after this move/);
+  h.reply('8,8');
+  assert.equal(h.phase(), 'paused');
+  assert.equal(h.moves(), '7,7 8,8');
+  const reloaded = new Harness(JSON.parse(JSON.stringify(persisted(h.s))));
+  assert.equal(reloaded.phase(), 'paused');
+  assert.equal(reloaded.moves(), '7,7 8,8');
+});
+
+test('a watched game that has ended: undo takes the five back, and the status no longer names the winner', () => {
+  const h = new Harness({ side: 'watch', moves: moves('0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5') });
+  assert.equal(h.phase(), 'over');
+  assert.match(h.status(), /^Black wins/);
+  h.act('undo');
+  assert.equal(h.phase(), 'paused');
+  assert.doesNotMatch(h.status(), /wins/);
+});
+
+test('stones placed while the engine loads wait for it', () => {
+  const h = new Harness(null, { ready: false });
+  assert.equal(h.phase(), 'yourMove');
+  assert.match(h.status(), /engine is loading/);
+  h.place(7, 7);
+  assert.equal(h.phase(), 'waiting');
+  assert.equal(h.sent.length, 0, 'nothing is sent to a worker that is not ready');
+  h.ready();
+  assert.deepEqual(h.sent, ['START 15\nINFO timeout_turn 2000\nINFO time_left 2147483647\n', 'TURN 7,7\n']);
+});
+
+test('an engine that cannot load is unavailable, in words', () => {
+  const cases = [
+    { name: 'the runtime aborts', act: (h) => h.act('engineError', { generation: h.generation, detail: 'abort(both async and sync fetching of the wasm failed)' }) },
+    { name: 'loading takes too long', act: (h) => { h.now += LOAD_LIMIT_MS + 1; h.act('tick'); } },
+  ];
+  for (const c of cases) {
+    const h = new Harness(null, { ready: false });
+    h.place(7, 7);
+    c.act(h);
+    assert.equal(h.phase(), 'unavailable', c.name);
+    assert.equal(h.ends, 1, c.name);
+    assert.match(h.status(), /The engine could not be loaded/, c.name);
+    assert.doesNotMatch(h.status(), /abort|TypeError/, `${c.name}: no internal text`);
+    h.act('newGame');
+    assert.equal(h.s.engine.status, 'loading', `${c.name}: a new game tries again`);
+  }
+  const h = new Harness(null, { missing: 'WebAssembly SIMD' });
+  assert.match(h.status(), /cannot run Morvel: it needs WebAssembly SIMD/);
+});
+
+test('engine faults: a fresh worker takes over and is asked again, until faults repeat', () => {
+  const faults = [
+    { name: 'silence', act: (h) => { h.now += 2000 + SILENCE_GRACE_MS + 1; h.act('tick'); }, says: /did not answer in 7 s/ },
+    { name: 'a crash', act: (h) => h.act('engineError', { generation: h.generation, detail: 'RuntimeError: unreachable' }), says: /stopped/ },
+    { name: 'ERROR', act: (h) => h.reply('ERROR cell is already occupied'), says: /refused a command/ },
+    { name: 'UNKNOWN', act: (h) => h.reply('UNKNOWN'), says: /refused a command/ },
+    { name: 'an illegal move', act: (h) => h.reply('7,7'), says: /answered 7,7, which cannot be played/ },
+    { name: 'a move off the board', act: (h) => h.reply('15,3'), says: /answered 15,3/ },
+  ];
+  for (const f of faults) {
+    const h = new Harness();
+    h.place(7, 7);
+    f.act(h);
+    assert.match(h.notice(), f.says, f.name);
+    assert.equal(h.phase(), 'waiting', f.name);
+    h.ready();
+    assert.equal(h.lastSent(), 'TURN 7,7\n', `${f.name}: asked again of a fresh engine`);
+    for (let i = 1; i < MAX_FAULTS; ++i) {
+      f.act(h);
+      if (i < MAX_FAULTS - 1) h.ready();
+    }
+    assert.equal(h.phase(), 'unavailable', `${f.name}: ${MAX_FAULTS} in a row`);
+    assert.match(h.status(), /failed 3 times in a row/);
+  }
+  const h = new Harness();
+  h.place(7, 7);
+  h.now += 2000 + SILENCE_GRACE_MS - 1;
+  h.act('tick');
+  assert.equal(h.phase(), 'thinking', 'within the turn time and the grace');
+});
+
+test('a good reply clears the count of faults', () => {
+  const h = new Harness();
+  h.place(7, 7).reply('UNKNOWN').ready().reply('UNKNOWN').ready().reply('8,8');
+  h.place(6, 6).reply('UNKNOWN').ready().reply('UNKNOWN').ready();
+  assert.equal(h.phase(), 'thinking');
+});
+
+test('hints: for the position on view, not played; a stone placed meanwhile replaces the worker', () => {
+  const h = new Harness();
+  h.act('hint');
+  assert.equal(h.phase(), 'hinting');
+  assert.match(h.lastSent(), /BEGIN\n$/);
+  h.reply('MESSAGE 3...').reply('7,7');
+  assert.equal(h.moves(), '', 'a hint is not played');
+  assert.match(h.notice(), /Hint: 7,7\. You have a forced win: five in 4 of your moves/);
+  assert.deepEqual(h.s.hint.point, { x: 7, y: 7 });
+  h.place(7, 7);
+  assert.equal(h.s.hint, null);
+  assert.match(h.lastSent(), /^BOARD\n7,7,2\nDONE\n$/, 'the engine held the hint as its own stone');
+  h.reply('8,8');
+  h.act('hint');
+  const starts = h.starts;
+  h.place(0, 0);
+  assert.equal(h.starts, starts + 1);
+  assert.equal(h.phase(), 'waiting');
+  h.ready();
+  assert.match(h.lastSent(), /^BOARD\n7,7,2\n8,8,1\n0,0,2\nDONE\n$/);
+  const watch = new Harness({ side: 'watch' });
+  watch.act('hint');
+  assert.match(watch.notice(), /Morvel plays both sides/);
+});
+
+test('sides: Morvel takes over the colour to move; a think for a colour the person takes is ended', () => {
+  const h = new Harness();
+  h.place(7, 7);
+  h.act('setSide', { side: 'black' });
+  assert.equal(h.phase(), 'thinking', 'the same side changes nothing');
+  const starts = h.starts;
+  h.act('setSide', { side: 'white' });
+  assert.equal(h.starts, starts + 1);
+  assert.equal(h.phase(), 'yourMove');
+  h.ready();
+  h.act('setSide', { side: 'black' });
+  assert.equal(h.phase(), 'thinking');
+  assert.equal(h.lastSent(), 'TURN 7,7\n');
+  h.reply('8,8');
+  h.act('setSide', { side: 'white' });
+  assert.equal(h.phase(), 'thinking');
+  assert.match(h.lastSent(), /^BOARD\n7,7,1\n8,8,2\nDONE\n$/, 'the engine\'s stones are the other colour now: listed anew');
+  h.act('setSide', { side: 'nobody' });
+  assert.equal(h.s.side, 'white');
+});
+
+test('size and time: a new size is a new game on a fresh engine; a new time is told before the next request', () => {
+  const h = new Harness();
+  h.place(7, 7).reply('8,8');
+  assert.ok(replacesGameInProgress(h.s));
+  h.act('setSize', { width: 20, height: 9 });
+  assert.equal(h.moves(), '');
+  assert.equal(h.phase(), 'yourMove');
+  h.ready();
+  assert.match(h.lastSent(), /^RECTSTART 20,9\n/);
+  h.act('setSize', { width: 4, height: 9 });
+  assert.equal(h.s.width, 20, 'a size outside 5..21 is ignored');
+  h.act('setTime', { seconds: 5 });
+  h.place(3, 3);
+  assert.equal(h.lastSent(), 'INFO timeout_turn 5000\nINFO time_left 2147483647\nTURN 3,3\n');
+  h.act('setTime', { seconds: 3 });
+  assert.equal(h.s.turnSeconds, 5);
+});
+
+test('records: a finished game opens for review, keeps the side, and plays only when asked', () => {
+  const h = new Harness();
+  h.act('loadRecord', { text: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5' });
+  assert.equal(h.s.side, 'black');
+  assert.equal(h.phase(), 'onView');
+  assert.match(h.status(), /^Record of 9 moves: black wins with five in a row \(0,5 to 4,5\) at move 9/);
+  assert.match(h.notice(), /^Loaded 9 moves on 15x15/);
+  h.act('step', { to: 3 });
+  assert.match(h.status(), /^Record: move 3 of 9\./);
+  h.place(9, 9);
+  assert.match(h.notice(), /Morvel is to move here/);
+  h.act('step', { to: 2 });
+  h.place(9, 9);
+  assert.equal(h.moves(), '0,5 0,0 9,9');
+  assert.equal(h.phase(), 'thinking');
+
+  const unfinished = new Harness();
+  unfinished.act('loadRecord', { text: '7,7' });
+  assert.equal(unfinished.phase(), 'onView', 'Morvel is to move at the end: it waits');
+  assert.match(unfinished.status(), /Record of 1 move: white to move\. Play on from here lets Morvel move/);
+  unfinished.act('playOn');
+  assert.equal(unfinished.phase(), 'thinking');
+  const playable = new Harness();
+  playable.act('loadRecord', { text: '7,7 8,8' });
+  playable.place(6, 6);
+  assert.equal(playable.phase(), 'thinking', 'a click where the person is to move plays on');
+});
+
+test('records refused or empty leave the game as it was', () => {
+  const cases = [
+    { text: '', says: /nothing in the box/ },
+    { text: '   \n', says: /nothing in the box/ },
+    { text: '(;GM[4]SZ[15])', says: /holds no moves/ },
+    { text: '(;GM[1]SZ[19];B[aa])', says: /GM\[1\] is a game of Go/ },
+    { text: '(;gm[4]sz[15];b[hh];w[ii])', says: /"gm" is no property/ },
+    { text: '(;GM[4];B[HH])', says: /move 1: B\[HH\] lies off the 15x15 board/ },
+    { text: '(;GM[4]AB[aa][bb];W[cc])', says: /AB sets stones up/ },
+  ];
+  for (const c of cases) {
+    const h = new Harness();
+    h.place(7, 7).reply('8,8');
+    h.act('loadRecord', { text: c.text });
+    assert.match(h.notice(), c.says, c.text);
+    assert.match(h.notice(), /The record was not loaded: .*The game is as it was\./, c.text);
+    assert.equal(h.moves(), '7,7 8,8', c.text);
+    assert.equal(h.phase(), 'yourMove', c.text);
+  }
+});
+
+test('a collection opens its first game with moves; choosing any game opens it', () => {
+  const h = new Harness();
+  h.act('loadRecord', { text: '(;GM[4])(;GM[4];B[hh];W[ii])(;GM[4]SZ[20:9];B[aa])' });
+  assert.equal(h.s.collection.chosen, 1);
+  assert.match(h.notice(), /Loaded 2 moves on 15x15\. Game 2 of 3: choose another below/);
+  assert.equal(noticeText(h.s.notice).alert, false);
+  h.act('chooseGame', { index: 2 });
+  assert.deepEqual([h.s.width, h.s.height, h.moves()], [20, 9, '0,0']);
+  h.act('chooseGame', { index: 1 });
+  assert.equal(h.moves(), '7,7 8,8');
+  h.act('chooseGame', { index: 0 });
+  assert.match(h.notice(), /game 1: it holds no moves/);
+  assert.equal(h.moves(), '7,7 8,8');
+  h.act('chooseGame', { index: 7 });
+  assert.equal(h.moves(), '7,7 8,8');
+});
+
+test('a reload restores what was saved, and nothing that was not a game', () => {
+  const cases = [
+    { saved: { width: 9, height: 7, side: 'white', turnSeconds: 5, moves: moves('4,3 5,3') }, expect: [9, 7, 'white', 5, '4,3 5,3'] },
+    { saved: { width: 99, side: 'green', turnSeconds: 7, moves: 'x' }, expect: [15, 15, 'black', 2, ''] },
+    { saved: { moves: moves('7,7 7,7') }, expect: [15, 15, 'black', 2, ''] },
+    { saved: { moves: [null, 3] }, expect: [15, 15, 'black', 2, ''] },
+    { saved: 'garbage', expect: [15, 15, 'black', 2, ''] },
+  ];
+  for (const c of cases) {
+    const h = new Harness(c.saved);
+    assert.deepEqual([h.s.width, h.s.height, h.s.side, h.s.turnSeconds, h.moves()], c.expect, JSON.stringify(c.saved));
+  }
+  const white = new Harness({ side: 'white', moves: moves('7,7 8,8') });
+  assert.equal(white.phase(), 'thinking', 'a move Morvel owed is asked for after the reload');
+  const review = new Harness({ review: true, viewAt: 1, moves: moves('7,7 8,8 9,9') });
+  assert.equal(review.phase(), 'onView');
+  assert.equal(viewedMoves(review.s).length, 1);
+});
+
+test('what a click would do, before it is done: the phone shows a preview only where a stone may go', () => {
+  const h = new Harness({ moves: moves('7,7 8,8') });
+  assert.equal(placeRefusal(h.s, { x: 1, y: 1 }), null);
+  assert.deepEqual(placeRefusal(h.s, { x: 7, y: 7 }), { kind: 'refused', reason: 'taken', point: { x: 7, y: 7 } });
+  h.place(7, 7);
+  assert.match(h.notice(), /Not there: 7,7 is already taken/);
+});
+
+test('a new game ends a think under way and starts afresh', () => {
+  const h = new Harness({ side: 'white', moves: moves('7,7 8,8') });
+  assert.equal(h.phase(), 'thinking');
+  h.act('newGame');
+  assert.equal(h.phase(), 'waiting');
+  h.ready();
+  assert.match(h.lastSent(), /BEGIN\n$/);
+  h.reply('7,7');
+  h.place(8, 8).reply('9,9');
+  h.act('newGame');
+  assert.equal(h.phase(), 'thinking');
+  assert.equal(h.lastSent(), 'RESTART\nBEGIN\n', 'an idle engine is kept and told to start again');
+});

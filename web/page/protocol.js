@@ -1,0 +1,37 @@
+// The brain protocol as the page speaks it: the text of the commands it
+// sends and the shapes of the replies it reads. Pure functions.
+
+// The lines that ask for a move after the given moves, with the stones of
+// the side to move as the engine's (owner 1): BOARD lists every stone in the
+// order played, so the engine's model sees the game as it went.
+export function boardCommand(moves) {
+  const own = moves.length % 2;
+  const lines = moves.map((m, i) => `${m.x},${m.y},${i % 2 === own ? 1 : 2}`);
+  return ['BOARD', ...lines, 'DONE'].join('\n') + '\n';
+}
+
+export function startCommand(width, height) {
+  return width === height ? `START ${width}\n` : `RECTSTART ${width},${height}\n`;
+}
+
+// The time limits: the turn time, and a match time that never binds before it.
+export function timeCommands(turnSeconds) {
+  return `INFO timeout_turn ${turnSeconds * 1000}\nINFO time_left 2147483647\n`;
+}
+
+// A move line "x,y", or null for any other line.
+export function parseMoveLine(line) {
+  const match = /^(\d+),(\d+)$/.exec(line.trim());
+  return match ? { x: Number(match[1]), y: Number(match[2]) } : null;
+}
+
+// "MESSAGE n..." of a forced win: n moves of the opponent before the five.
+export function parseWinMessage(line) {
+  const match = /^MESSAGE (\d+)\.\.\./.exec(line.trim());
+  return match ? Number(match[1]) : null;
+}
+
+// A reply that refuses the command: "ERROR ..." or "UNKNOWN ...".
+export function isRefusal(line) {
+  return /^(ERROR|UNKNOWN)\b/.test(line.trim());
+}

@@ -1,0 +1,461 @@
+// The game on the page and every change to it, in one place: what the
+// person does, what the engine answers, and the clock are events; each
+// event is one transition that returns the new session and the effects for
+// the page to carry out (start a worker, send protocol text to it, end it).
+// Pure: no DOM, no worker, no clock of its own. The page renders the session
+// and forwards events; nothing else decides.
+//
+// The engine is a brain behind a web worker, as a manager sees one: it is
+// told the board with START or RECTSTART, the time with INFO, and asked for
+// a move with TURN, BEGIN or BOARD. A request under way can only be stopped
+// by ending its worker, so every change that makes it pointless replaces the
+// worker, and a late line of an ended worker is known by its generation.
+
+import { parseRecord, RecordError } from './records.js';
+import { boardCommand, isRefusal, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './protocol.js';
+import { MAX_SIDE, MIN_SIDE, colourToMove, illegalReason, resultOf } from './rules.js';
+
+export const TURN_SECONDS = [1, 2, 5, 10];
+export const SIDES = ['black', 'white', 'watch'];
+// How long past its turn time a thinking engine may stay silent, and a
+// loading one may take, before it counts as dead.
+export const SILENCE_GRACE_MS = 5000;
+export const LOAD_LIMIT_MS = 30000;
+// Faults in a row (crashes, silences, refusals, illegal moves) after which
+// the engine counts as unavailable rather than being replaced again.
+export const MAX_FAULTS = 3;
+
+const NO_ENGINE = Object.freeze({
+  status: 'off',      // 'off' before boot, 'loading', 'ready' or 'failed'
+  generation: 0,      // of the worker the session talks to
+  since: 0,           // when it began loading
+  size: null,         // the board it was started on
+  holds: null,        // the moves its model holds, in played order, or null: unknown
+  timeSent: null,     // the turn time it was told
+  request: null,      // { kind: 'move' | 'hint', moves, width, height, sent, started, forcedWin }
+  faults: 0,          // in a row, since its last good reply
+  failure: null,      // { cause, detail } once it is unavailable
+});
+
+export function newSession() {
+  return {
+    width: 15,
+    height: 15,
+    turnSeconds: 2,
+    side: 'black',      // the person's colour, or 'watch': Morvel plays both
+    showNumbers: false,
+    moves: [],
+    viewAt: null,       // the number of moves on view while stepping back; null: all
+    review: false,      // a loaded record on view: nothing is played until the person plays on
+    paused: false,      // watch mode only: no new request after the one under way
+    hint: null,         // { point, at: moves on view it is for, forcedWin }
+    notice: null,       // what the last event did that the status does not say: { kind, ... }
+    collection: null,   // { games, chosen } of a record with several games
+    engine: NO_ENGINE,
+  };
+}
+
+// ---- Reading a session ----------------------------------------------------
+
+export function viewedMoves(s) {
+  return s.viewAt === null ? s.moves : s.moves.slice(0, s.viewAt);
+}
+
+function gameOf(s, moves = s.moves) {
+  return { width: s.width, height: s.height, moves };
+}
+
+export function morvelPlays(s, colour) {
+  return s.side === 'watch' || s.side !== colour;
+}
+
+function sameMoves(a, b) {
+  return a.length === b.length && a.every((m, i) => m.x === b[i].x && m.y === b[i].y);
+}
+
+function morvelToMove(s, moves) {
+  return !resultOf(gameOf(s, moves)).over && morvelPlays(s, colourToMove(gameOf(s, moves)));
+}
+
+function owesMove(s) {
+  return !s.review && morvelToMove(s, s.moves) && !(s.side === 'watch' && s.paused);
+}
+
+// Why the person may not move in the position on view, as a notice, or
+// null when it is the person's turn there.
+function turnRefusal(s) {
+  const game = gameOf(s, viewedMoves(s));
+  if (s.side === 'watch') return { kind: 'watching' };
+  if (resultOf(game).over) return { kind: 'refused', reason: 'over' };
+  if (morvelPlays(s, colourToMove(game))) return { kind: 'notYourTurn', stepped: s.viewAt !== null || s.review };
+  return null;
+}
+
+// Why the person may not play on `point` in the position on view, as a
+// notice, or null when the stone may go there.
+export function placeRefusal(s, point) {
+  const refusal = turnRefusal(s);
+  if (refusal) return refusal;
+  const reason = illegalReason(gameOf(s, viewedMoves(s)), point.x, point.y);
+  return reason ? { kind: 'refused', reason, point } : null;
+}
+
+// A game the person is playing, which a new size or a loaded record would
+// replace: the page asks before it does.
+export function replacesGameInProgress(s) {
+  return !s.review && s.moves.length > 0 && !resultOf(gameOf(s)).over;
+}
+
+// What the session is doing, which the status says: exactly one of
+// 'unavailable', 'thinking', 'hinting', 'waiting' (the engine loading with a
+// request queued), 'onView' (a record or an earlier move on view), 'over',
+// 'paused' and 'yourMove'.
+export function phaseOf(s) {
+  const { engine } = s;
+  const total = s.moves.length;
+  if (engine.status === 'failed') return { kind: 'unavailable', failure: engine.failure };
+  const request = engine.request;
+  if (request && request.sent) {
+    return {
+      kind: request.kind === 'hint' ? 'hinting' : 'thinking',
+      started: request.started,
+      pausing: request.kind === 'move' && s.side === 'watch' && s.paused,
+      viewAt: s.viewAt,
+      total,
+    };
+  }
+  if (request) return { kind: 'waiting', request: request.kind };
+  if (s.review || s.viewAt !== null) {
+    const game = gameOf(s, viewedMoves(s));
+    return {
+      kind: 'onView',
+      review: s.review,
+      at: game.moves.length,
+      total,
+      result: resultOf(game),
+      toMove: colourToMove(game),
+      yours: !morvelPlays(s, colourToMove(game)),
+      watching: s.side === 'watch',
+    };
+  }
+  const result = resultOf(gameOf(s));
+  if (result.over) {
+    const by = s.side === 'watch' || !result.winner ? null : result.winner === s.side ? 'you' : 'morvel';
+    return { kind: 'over', result, by };
+  }
+  if (s.side === 'watch' && s.paused) return { kind: 'paused', at: total };
+  return { kind: 'yourMove', colour: colourToMove(gameOf(s)), loading: engine.status !== 'ready' };
+}
+
+// What is kept over a reload.
+export function persisted(s) {
+  const { width, height, turnSeconds, side, showNumbers, moves, viewAt, review, paused } = s;
+  return { width, height, turnSeconds, side, showNumbers, moves, viewAt, review, paused };
+}
+
+// A saved session, checked field by field: storage is the browser's and may
+// hold anything. A game that is not a legal sequence of moves is dropped.
+function restored(s, saved) {
+  if (!saved || typeof saved !== 'object') return s;
+  const next = { ...s };
+  const side = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
+  if (side(saved.width) && side(saved.height)) {
+    next.width = saved.width;
+    next.height = saved.height;
+  }
+  if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
+  if (SIDES.includes(saved.side)) next.side = saved.side;
+  next.showNumbers = saved.showNumbers === true;
+  next.paused = saved.paused === true && next.side === 'watch';
+  const moves = [];
+  if (Array.isArray(saved.moves)) {
+    for (const m of saved.moves) {
+      if (!m || illegalReason(gameOf(next, moves), m.x, m.y)) return next;
+      moves.push({ x: m.x, y: m.y });
+    }
+  }
+  next.moves = moves;
+  next.review = saved.review === true;
+  if (Number.isInteger(saved.viewAt) && saved.viewAt >= 0 && saved.viewAt < moves.length) next.viewAt = saved.viewAt;
+  return next;
+}
+
+// ---- The engine -----------------------------------------------------------
+
+function withEngine(s, changes) {
+  return { ...s, engine: { ...s.engine, ...changes } };
+}
+
+// A fresh worker in place of any other; a request it had is asked again.
+function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
+  const generation = s.engine.generation + 1;
+  ctx.effects.push({ type: 'startWorker', generation });
+  const request = keepRequest && s.engine.request
+    ? { ...s.engine.request, sent: false, started: null, forcedWin: null }
+    : null;
+  return withEngine(s, {
+    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, request, faults, failure: null,
+  });
+}
+
+function fail(s, ctx, cause, detail) {
+  ctx.effects.push({ type: 'endWorker' });
+  return withEngine(s, { status: 'failed', request: null, holds: null, failure: { cause, detail } });
+}
+
+function fault(s, ctx, cause) {
+  const faults = s.engine.faults + 1;
+  if (faults >= MAX_FAULTS) return fail(s, ctx, 'faults', cause);
+  return { ...restartWorker(s, ctx, { keepRequest: true, faults }), notice: { kind: 'engineReplaced', cause } };
+}
+
+function stillWanted(s, request) {
+  if (request.width !== s.width || request.height !== s.height) return false;
+  if (request.kind === 'move') {
+    return !s.review && sameMoves(request.moves, s.moves) && morvelToMove(s, s.moves) &&
+      (request.sent || !(s.side === 'watch' && s.paused));
+  }
+  const viewed = viewedMoves(s);
+  return s.side !== 'watch' && sameMoves(request.moves, viewed) && !morvelToMove(s, viewed) &&
+    !resultOf(gameOf(s, viewed)).over;
+}
+
+function requestText(s) {
+  const { engine } = s;
+  const { moves } = engine.request;
+  let text = engine.timeSent === s.turnSeconds ? '' : timeCommands(s.turnSeconds);
+  const holds = engine.holds;
+  if (moves.length === 0) {
+    text += holds && holds.length === 0 ? 'BEGIN\n' : 'RESTART\nBEGIN\n';
+  } else if (holds && sameMoves(holds, moves.slice(0, -1))) {
+    const last = moves[moves.length - 1];
+    text += `TURN ${last.x},${last.y}\n`;
+  } else {
+    text += boardCommand(moves);
+  }
+  return text;
+}
+
+// Brings the engine in line with the game after every transition: drops a
+// request that no longer fits, queues the move Morvel owes, and sends what
+// is queued once the engine is ready.
+function settle(s, ctx) {
+  if (s.engine.status !== 'loading' && s.engine.status !== 'ready') return s;
+  const request = s.engine.request;
+  if (request && !stillWanted(s, request)) {
+    s = request.sent ? restartWorker(s, ctx, { keepRequest: false }) : withEngine(s, { request: null });
+  }
+  const size = s.engine.size;
+  if (s.engine.status === 'ready' && (size.width !== s.width || size.height !== s.height)) {
+    s = restartWorker(s, ctx, { keepRequest: true });
+  }
+  if (!s.engine.request && owesMove(s)) {
+    s = withEngine(s, {
+      request: { kind: 'move', moves: s.moves, width: s.width, height: s.height, sent: false, started: null, forcedWin: null },
+    });
+  }
+  if (s.engine.status === 'ready' && s.engine.request && !s.engine.request.sent) {
+    ctx.effects.push({ type: 'send', generation: s.engine.generation, text: requestText(s) });
+    s = withEngine(s, {
+      request: { ...s.engine.request, sent: true, started: ctx.now },
+      holds: null,
+      timeSent: s.turnSeconds,
+    });
+  }
+  return s;
+}
+
+// ---- Transitions ----------------------------------------------------------
+
+function openGame(s, game, chosen) {
+  const games = s.collection ? s.collection.games.length : 1;
+  return {
+    ...s,
+    width: game.width,
+    height: game.height,
+    moves: game.moves.slice(),
+    viewAt: null,
+    review: true,
+    hint: null,
+    collection: s.collection && { ...s.collection, chosen },
+    notice: {
+      kind: 'loaded', count: game.moves.length, width: game.width, height: game.height,
+      warnings: game.warnings, game: chosen + 1, games,
+    },
+  };
+}
+
+// What the person does. Each starts with the last notice cleared.
+const personal = {
+  place(s, { point }) {
+    const refusal = placeRefusal(s, point);
+    if (refusal) return { ...s, notice: refusal };
+    return { ...s, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null };
+  },
+
+  // Back to before the person's last move; when Morvel plays both, one move
+  // back and paused, so that the position can be looked at.
+  undo(s) {
+    if (s.moves.length === 0) return { ...s, notice: { kind: 'nothingToUndo' } };
+    let keep = s.moves.length - 1;
+    if (s.side === 'watch') return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true };
+    if (!s.review) {
+      while (keep > 0 && morvelPlays(s, keep % 2 === 0 ? 'black' : 'white')) --keep;
+    }
+    return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null };
+  },
+
+  step(s, { to }) {
+    const at = Math.max(0, Math.min(s.moves.length, Math.trunc(Number(to)) || 0));
+    return { ...s, viewAt: at === s.moves.length ? null : at, hint: null };
+  },
+
+  // The game cut at the move on view, and played on from there.
+  playOn(s) {
+    if (s.viewAt === null && !s.review) return s;
+    return { ...s, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null };
+  },
+
+  newGame(s, event, ctx) {
+    const next = { ...s, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null };
+    // A new game is also the way to try an engine that failed once more.
+    return next.engine.status === 'failed' && next.engine.failure.cause !== 'unsupported'
+      ? restartWorker(next, ctx, { keepRequest: false, faults: 0 })
+      : next;
+  },
+
+  hint(s) {
+    const refusal = turnRefusal(s);
+    if (refusal) return { ...s, notice: refusal };
+    const viewed = viewedMoves(s);
+    if (s.engine.status === 'failed' || s.engine.request) return s;
+    return withEngine({ ...s, hint: null }, {
+      request: { kind: 'hint', moves: viewed, width: s.width, height: s.height, sent: false, started: null, forcedWin: null },
+    });
+  },
+
+  loadRecord(s, { text }) {
+    let games;
+    try {
+      games = parseRecord(String(text), s.width, s.height);
+    } catch (error) {
+      if (!(error instanceof RecordError)) throw error;
+      return { ...s, notice: { kind: 'recordRefused', reason: error.reason } };
+    }
+    const first = games.findIndex((game) => game.moves.length > 0);
+    return openGame({ ...s, collection: games.length > 1 ? { games, chosen: first } : null }, games[first], first);
+  },
+
+  chooseGame(s, { index }) {
+    const game = s.collection && s.collection.games[index];
+    if (!game) return s;
+    if (game.moves.length === 0) return { ...s, notice: { kind: 'recordRefused', reason: { kind: 'noMoves', game: index + 1 } } };
+    return openGame(s, game, index);
+  },
+
+  setSide(s, { side }) {
+    if (!SIDES.includes(side) || side === s.side) return s;
+    return { ...s, side, paused: false, hint: null };
+  },
+
+  setSize(s, { width, height }) {
+    const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
+    if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
+    return { ...s, width, height, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null };
+  },
+
+  setTime(s, { seconds }) {
+    return TURN_SECONDS.includes(seconds) ? { ...s, turnSeconds: seconds } : s;
+  },
+
+  setNumbers(s, { on }) {
+    return { ...s, showNumbers: on === true };
+  },
+
+  // Pause takes effect after the move under way; go on asks for the next.
+  pause(s) {
+    return s.side === 'watch' ? { ...s, paused: !s.paused } : s;
+  },
+
+  // The page's start: the saved game back, and the engine loading unless
+  // the browser cannot run it.
+  boot(s, { saved, missing }, ctx) {
+    const next = restored(s, saved);
+    if (missing) return { ...next, engine: { ...NO_ENGINE, status: 'failed', failure: { cause: 'unsupported', detail: missing } } };
+    return restartWorker(next, ctx, { keepRequest: false });
+  },
+};
+
+function current(s, event) {
+  return event.generation === s.engine.generation && s.engine.status !== 'failed' && s.engine.status !== 'off';
+}
+
+// What the engine and the clock do. Notices stay unless one replaces them.
+const engineEvents = {
+  engineReady(s, event, ctx) {
+    if (!current(s, event) || s.engine.status !== 'loading') return s;
+    ctx.effects.push({
+      type: 'send', generation: s.engine.generation, text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds),
+    });
+    return withEngine(s, {
+      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds,
+    });
+  },
+
+  engineLine(s, event, ctx) {
+    if (!current(s, event)) return s;
+    const line = String(event.line);
+    const request = s.engine.request;
+    const underWay = request && request.sent;
+    const forcedWin = parseWinMessage(line);
+    if (forcedWin !== null) return underWay ? withEngine(s, { request: { ...request, forcedWin } }) : s;
+    if (isRefusal(line)) return fault(s, ctx, { kind: 'refused', line });
+    const point = parseMoveLine(line);
+    if (!point || !underWay) return s;
+    const reason = illegalReason(gameOf(s, request.moves), point.x, point.y);
+    if (reason) return fault(s, ctx, { kind: 'illegalMove', point, reason });
+    const moves = [...request.moves, point];
+    s = withEngine(s, { request: null, holds: moves, faults: 0 });
+    if (request.kind === 'hint') {
+      return {
+        ...s,
+        hint: { point, at: request.moves.length, forcedWin: request.forcedWin },
+        notice: { kind: 'hint', point, forcedWin: request.forcedWin },
+      };
+    }
+    const seesWin = request.forcedWin !== null && !resultOf(gameOf(s, moves)).over;
+    return { ...s, moves, notice: seesWin ? { kind: 'morvelSeesWin', moves: request.forcedWin } : s.notice };
+  },
+
+  // The worker died, or its runtime could not start.
+  engineError(s, event, ctx) {
+    if (!current(s, event)) return s;
+    if (s.engine.status === 'loading') return fail(s, ctx, 'load', event.detail);
+    return fault(s, ctx, { kind: 'crashed', detail: event.detail });
+  },
+
+  tick(s, event, ctx) {
+    const { engine } = s;
+    if (engine.status === 'loading' && ctx.now - engine.since > LOAD_LIMIT_MS) return fail(s, ctx, 'timeout');
+    const request = engine.request;
+    if (engine.status === 'ready' && request && request.sent &&
+        ctx.now - request.started > s.turnSeconds * 1000 + SILENCE_GRACE_MS) {
+      return fault(s, ctx, { kind: 'silent', seconds: Math.round((ctx.now - request.started) / 1000) });
+    }
+    return s;
+  },
+};
+
+// One event, one transition: { state, effects }. Events: { type, now, ... }.
+export function update(s, event) {
+  const ctx = { effects: [], now: Number(event.now) || 0 };
+  let next;
+  if (Object.hasOwn(personal, event.type)) {
+    next = personal[event.type]({ ...s, notice: null }, event, ctx);
+  } else if (Object.hasOwn(engineEvents, event.type)) {
+    next = engineEvents[event.type](s, event, ctx);
+  } else {
+    return { state: s, effects: [] };
+  }
+  return { state: settle(next, ctx), effects: ctx.effects };
+}

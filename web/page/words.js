@@ -1,0 +1,168 @@
+// What the page says: the status of a session, its notices and the reasons
+// a record was refused, in words. The session and the records return points
+// and reasons as data; only this module turns them into sentences, so that
+// the page's notation and wording live in one place. Pure functions.
+
+import { MAX_FAULTS } from './session.js';
+import { MAX_SIDE, MIN_SIDE } from './rules.js';
+
+export function pointName(point) {
+  return `${point.x},${point.y}`;
+}
+
+const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+const plural = (count, word) => `${count} ${word}${count === 1 ? '' : 's'}`;
+
+function resultText(result) {
+  if (result.winner) {
+    const line = result.line;
+    return `${result.winner} wins with five in a row (${pointName(line[0])} to ${pointName(line[line.length - 1])}) at move ${result.atMove + 1}`;
+  }
+  return 'a draw: the board is full';
+}
+
+function faultText(cause) {
+  switch (cause.kind) {
+    case 'silent': return `did not answer in ${cause.seconds} s`;
+    case 'crashed': return 'stopped';
+    case 'refused': return `refused a command ("${cause.line}")`;
+    case 'illegalMove': return `answered ${pointName(cause.point)}, which cannot be played there`;
+    default: return 'failed';
+  }
+}
+
+// The status line: what the session is doing. `now` in milliseconds, on
+// the clock the session's events carry.
+export function statusText(phase, now) {
+  const seconds = (started) => `${(Math.max(0, now - started) / 1000).toFixed(1)} s`;
+  switch (phase.kind) {
+    case 'unavailable': {
+      const { cause, detail } = phase.failure;
+      if (cause === 'unsupported') return `This browser cannot run Morvel: it needs ${detail}.`;
+      if (cause === 'faults') {
+        return `The engine failed ${MAX_FAULTS} times in a row (it ${faultText(detail)}): New game or a reload starts it again.`;
+      }
+      return 'The engine could not be loaded: reload the page to try again.';
+    }
+    case 'thinking': {
+      const looking = phase.viewAt === null ? '' : ` You are looking at move ${phase.viewAt} of ${phase.total}.`;
+      const pausing = phase.pausing ? ' The game pauses after this move.' : '';
+      return `Morvel is thinking… ${seconds(phase.started)}.${pausing}${looking}`;
+    }
+    case 'hinting':
+      return `Morvel looks for a hint… ${seconds(phase.started)}.`;
+    case 'waiting':
+      return phase.request === 'hint'
+        ? 'Loading the engine… the hint follows.'
+        : 'Loading the engine… Morvel moves once it is ready.';
+    case 'onView': {
+      const record = phase.review ? 'Record: ' : '';
+      if (phase.at === phase.total && phase.review) {
+        const end = phase.result.over ? resultText(phase.result) : `${phase.toMove} to move`;
+        return `Record of ${plural(phase.total, 'move')}: ${end}. ${playOnAdvice(phase)}`.trim();
+      }
+      const where = `${record}move ${phase.at} of ${phase.total}`;
+      const end = phase.result.over ? `: ${resultText(phase.result)}.` : '.';
+      return `${capital(where)}${end} ${playOnAdvice(phase)}`.trim();
+    }
+    case 'over': {
+      const { result, by } = phase;
+      if (!result.winner) return 'The board is full: a draw.';
+      const who = by === 'you' ? 'You win' : by === 'morvel' ? 'Morvel wins' : `${capital(result.winner)} wins`;
+      return `${who}: five in a row at move ${result.atMove + 1}.`;
+    }
+    case 'paused':
+      return `Paused at move ${phase.at}: Go on lets Morvel continue.`;
+    case 'yourMove':
+      return `Your move (${phase.colour}).${phase.loading ? ' The engine is loading.' : ''}`;
+    default:
+      return '';
+  }
+}
+
+function playOnAdvice(phase) {
+  if (phase.result.over) return '';
+  if (phase.watching) return 'Play on from here lets Morvel go on.';
+  return phase.yours ? 'Click a point to play on from here.' : 'Play on from here lets Morvel move.';
+}
+
+function illegalText(reason, point, width, height) {
+  const where = point ? pointName(point) : 'there';
+  if (reason === 'offBoard') return `${where} is off the ${width}x${height} board`;
+  if (reason === 'taken') return `${where} is already taken`;
+  return 'the game is already over';
+}
+
+// A refused record's reason: where in the record, then what.
+export function recordErrorText(reason) {
+  const place = [reason.game ? `game ${reason.game}` : '', reason.move ? `move ${reason.move}` : '']
+    .filter(Boolean).join(', ');
+  const at = reason.line ? ` at line ${reason.line}, column ${reason.column}` : '';
+  const sgfMove = reason.value !== undefined ? `${reason.colour}[${reason.value}]` : null;
+  const what = (() => {
+    switch (reason.kind) {
+      case 'empty': return 'there is nothing in the box';
+      case 'noMoves': return reason.games > 1 ? 'none of its games has a move' : 'it holds no moves';
+      case 'noGame': return 'it holds no game';
+      case 'emptyGame': return `a game with no node${at}`;
+      case 'unclosedValue': return `a value without its closing ]${at}`;
+      case 'unclosedGame': return `a game that never closes${at}`;
+      case 'unexpected': return `an unexpected "${reason.char}"${at}`;
+      case 'lowerCaseProperty': return `"${reason.name}" is no property: SGF properties are upper case${at}`;
+      case 'noValue': return `property ${reason.name} without a value${at}`;
+      case 'notGomoku': return `GM[${reason.value}] is ${reason.value.trim() === '1' ? 'a game of Go' : 'another game'}, not five in a row`;
+      case 'badSize': return `SZ[${reason.value}] is no board size`;
+      case 'sizeRange': return `a ${reason.width}x${reason.height} board is outside ${MIN_SIDE}..${MAX_SIDE}`;
+      case 'setup': return `${reason.property} sets stones up without an order of moves, which cannot be played on`;
+      case 'bothColours': return 'one node holds both a black and a white move';
+      case 'wrongColour': return `${reason.colour} plays where ${reason.expected} is to move`;
+      case 'notAPoint': return `${sgfMove} is no point (a pass has no place here)`;
+      case 'notXY': return `"${reason.token}" is not x,y`;
+      case 'offBoard':
+        return sgfMove
+          ? `${sgfMove} lies off the ${reason.width}x${reason.height} board`
+          : illegalText('offBoard', reason.point, reason.width, reason.height);
+      case 'taken':
+      case 'over':
+        return illegalText(reason.kind, reason.point);
+      default: return 'it cannot be read';
+    }
+  })();
+  return place ? `${place}: ${what}` : what;
+}
+
+// A notice: { text, alert } for what the last event did, or null.
+export function noticeText(notice) {
+  if (!notice) return null;
+  switch (notice.kind) {
+    case 'refused':
+      if (notice.reason === 'over') return { text: 'The game is over: New game starts another, Undo takes moves back.', alert: true };
+      return { text: `Not there: ${illegalText(notice.reason, notice.point)}.`, alert: true };
+    case 'watching':
+      return { text: 'Morvel plays both sides: choose a side to play.', alert: true };
+    case 'notYourTurn':
+      return {
+        text: notice.stepped ? 'Morvel is to move here: Play on from here lets it move.' : 'It is Morvel\'s move.',
+        alert: true,
+      };
+    case 'nothingToUndo':
+      return { text: 'There is no move to undo.', alert: true };
+    case 'hint': {
+      const win = notice.forcedWin === null ? '' : ` You have a forced win: five in ${notice.forcedWin + 1} of your moves.`;
+      return { text: `Hint: ${pointName(notice.point)}.${win}`, alert: false };
+    }
+    case 'morvelSeesWin':
+      return { text: `Morvel sees a win: five in ${notice.moves + 1} of its moves.`, alert: false };
+    case 'engineReplaced':
+      return { text: `The engine ${faultText(notice.cause)}: a fresh engine takes over.`, alert: true };
+    case 'loaded': {
+      const which = notice.games > 1 ? ` Game ${notice.game} of ${notice.games}: choose another below.` : '';
+      const notes = notice.warnings.map((w) => ` Note: game ${w.game} was played under the rule "${w.rule}", not free style.`).join('');
+      return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}.${which}${notes}`, alert: false };
+    }
+    case 'recordRefused':
+      return { text: `The record was not loaded: ${recordErrorText(notice.reason)}. The game is as it was.`, alert: true };
+    default:
+      return null;
+  }
+}

@@ -1,6 +1,8 @@
-// The page's side of the engine: one web worker running the brain, spoken
-// to in protocol lines. The client knows the protocol's replies by shape
-// only; what they mean for the game is the app's business.
+// The page's side of the engine: one web worker at a time running the
+// brain, spoken to in protocol lines. Every worker has a generation, and
+// everything it reports carries it, so that the session can tell a late
+// report of an ended worker from the current one's. What the lines mean for
+// the game is the session's business.
 
 // The smallest module with an instruction of the final SIMD set
 // (i8x16.popcnt): a browser that validates it runs the engine, which is built
@@ -20,85 +22,52 @@ export function missingForEngine() {
 }
 
 export class EngineClient {
-  // onLine(line) for every line the engine writes; onFault(reason) when the
-  // worker dies or never loads.
-  constructor({ onLine, onFault, onSend }) {
-    this.onLine = onLine;
-    this.onFault = onFault;
-    this.onSend = onSend || (() => {});
+  // onEvent({ type: 'engineReady' | 'engineLine' | 'engineError', generation, line?, detail? });
+  // onSend(text) and onLine(line) for the page's transcript.
+  constructor({ onEvent, onSend = () => {} }) {
+    this.onEvent = onEvent;
+    this.onSend = onSend;
     this.worker = null;
+    this.generation = 0;
     this.partial = '';
   }
 
-  // A fresh worker; resolves once its engine has loaded.
-  start() {
-    this.stop();
+  // A fresh worker of the given generation in place of any other.
+  start(generation) {
+    this.end();
     const worker = new Worker('engine-worker.js');
     this.worker = worker;
+    this.generation = generation;
     this.partial = '';
-    return new Promise((resolve, reject) => {
-      worker.onmessage = (event) => {
-        if (worker !== this.worker) return;
-        const { data } = event;
-        if (data.ready) resolve();
-        if (data.output !== undefined) this.receive(data.output);
-      };
-      worker.onerror = (event) => {
-        event.preventDefault();
-        if (worker !== this.worker) return;
-        reject(new Error(event.message || 'the engine failed'));
-        this.onFault(`the engine stopped (${event.message || 'an error in its worker'})`);
-      };
-    });
+    const report = (event) => {
+      if (worker === this.worker) this.onEvent({ ...event, generation });
+    };
+    worker.onmessage = ({ data }) => {
+      if (data.ready) report({ type: 'engineReady' });
+      if (data.failed !== undefined) report({ type: 'engineError', detail: String(data.failed) });
+      if (data.output !== undefined) this.receive(data.output, report);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      report({ type: 'engineError', detail: event.message || 'an error in the engine\'s worker' });
+    };
   }
 
   // Ends the worker at once, whatever it is doing.
-  stop() {
+  end() {
     if (this.worker) this.worker.terminate();
     this.worker = null;
   }
 
-  get running() {
-    return this.worker !== null;
-  }
-
-  send(text) {
+  send(generation, text) {
+    if (!this.worker || generation !== this.generation) return;
     this.onSend(text);
     this.worker.postMessage({ input: text });
   }
 
-  receive(text) {
+  receive(text, report) {
     const lines = (this.partial + text).split('\n');
     this.partial = lines.pop();
-    for (const line of lines) this.onLine(line.replace(/\r$/, ''));
+    for (const line of lines) report({ type: 'engineLine', line: line.replace(/\r$/, '') });
   }
-}
-
-// The lines that ask for a move after the given moves, with the engine's
-// stones as owner 1: BOARD lists every stone in the order played.
-export function boardCommand(moves, engineColourIndex) {
-  const lines = moves.map((m, i) => `${m.x},${m.y},${i % 2 === engineColourIndex ? 1 : 2}`);
-  return ['BOARD', ...lines, 'DONE'].join('\n') + '\n';
-}
-
-export function startCommand(width, height) {
-  return width === height ? `START ${width}\n` : `RECTSTART ${width},${height}\n`;
-}
-
-// The time limits sent before every request: the turn time, and a match
-// time that never binds before it.
-export function timeCommands(turnSeconds) {
-  return `INFO timeout_turn ${turnSeconds * 1000}\nINFO time_left 2147483647\n`;
-}
-
-// A move line "x,y", or null for any other line.
-export function parseMoveLine(line) {
-  const match = /^(\d+),(\d+)$/.exec(line.trim());
-  return match ? { x: Number(match[1]), y: Number(match[2]) } : null;
-}
-
-// "MESSAGE n..." of a forced win: n moves of the opponent before the five.
-export function parseWinMessage(line) {
-  const match = /^MESSAGE (\d+)\.\.\./.exec(line.trim());
-  return match ? Number(match[1]) : null;
 }

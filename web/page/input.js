@@ -1,13 +1,15 @@
 // Turns clicks, taps and keys on the board into points. A mouse click plays
 // at once; on a touch screen, where a point of a large board is a finger's
 // width or less, the first tap shows where the stone would go and a second
-// tap there confirms it. The arrow keys move a cursor, Enter or Space plays.
+// tap there confirms it. A tap where no stone may go is passed on at once,
+// so that the person hears why instead of seeing a preview first. The arrow
+// keys move a cursor, Enter or Space plays.
 
 import { nearestPoint, spacing } from './render.js';
 
 const SMALL_POINT_PX = 28;
 
-export function attachInput(svg, { size, onPlay, onPreview, onCursor }) {
+export function attachInput(svg, { size, canPlay, onPlay, onPreview, onCursor }) {
   let preview = null;
   let cursor = null;
 
@@ -24,7 +26,7 @@ export function attachInput(svg, { size, onPlay, onPreview, onCursor }) {
     const point = pointOf(event);
     if (!point) return;
     const pointPx = spacing * svg.getScreenCTM().a;
-    if (event.pointerType === 'touch' && pointPx < SMALL_POINT_PX) {
+    if (event.pointerType === 'touch' && pointPx < SMALL_POINT_PX && canPlay(point)) {
       const same = preview && preview.x === point.x && preview.y === point.y;
       preview = same ? null : point;
       onPreview(preview);

@@ -26,6 +26,9 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -40,15 +43,47 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript"}
 
+    def __init__(self, *args, faults=None, **kwargs):
+        # File name -> 'missing', 'corrupt' or 'slow': how the server fails it.
+        self.faults = faults or {}
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        fault = self.faults.get(os.path.basename(self.path.split("?")[0]))
+        if fault == "missing":
+            self.send_error(404)
+            return
+        if fault == "corrupt":
+            body = b"\0asm\1\0\0\0 this is no module"
+            self.send_response(200)
+            self.send_header("Content-Type", "application/wasm")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        if fault == "slow":
+            time.sleep(3)
+        super().do_GET()
+
     def log_message(self, *args):
         pass
 
 
-def serve():
-    handler = functools.partial(QuietHandler, directory=SITE)
+def serve(faults=None):
+    handler = functools.partial(QuietHandler, directory=SITE, faults=faults)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def contrast(foreground, background):
+    """The WCAG contrast ratio of two CSS colours given as rgb(...) or rgba(...)."""
+    def luminance(colour):
+        channels = [int(v) / 255 for v in re.findall(r"[\d.]+", colour)[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(foreground), luminance(background)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 def browser(width=1280, height=800, phone=False):
@@ -59,6 +94,8 @@ def browser(width=1280, height=800, phone=False):
         options.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3, "touch": True}})
     options.binary_location = "/usr/bin/chromium"
+    # Dialogs stay open for the test to read and answer.
+    options.set_capability("unhandledPromptBehavior", "ignore")
     for flag in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--no-first-run", f"--window-size={width},{height}"):
@@ -71,14 +108,17 @@ class Page:
         self.driver = driver
         self.url = url
 
-    def open(self, fresh=True):
+    def open(self, fresh=True, ready=True):
         if fresh:
-            # Cleared from a page of the same site that runs no game, so that
-            # no page still saving its game can write it back.
-            self.driver.get(self.url.replace("index.html", "style.css"))
-            self.driver.execute_script("localStorage.clear()")
+            # Cleared with no page of the site open, so that no page still
+            # saving its game can write it back.
+            self.driver.get("about:blank")
+            origin = self.url.rsplit("/", 1)[0]
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": origin, "storageTypes": "local_storage"})
         self.driver.get(self.url)
-        self.wait(lambda: "Loading" not in self.status(), "the engine to load")
+        if ready:
+            self.wait(lambda: "oading" not in self.status(), "the engine to load")
 
     def wait(self, condition, what, seconds=60):
         end = time.time() + seconds
@@ -90,6 +130,9 @@ class Page:
 
     def status(self):
         return self.driver.find_element(By.ID, "status").text
+
+    def notice(self):
+        return self.driver.find_element(By.ID, "notice").text
 
     def stones(self):
         """(x, y, colour, move number) of every stone drawn, read in one go: the board redraws."""
@@ -114,6 +157,20 @@ class Page:
         px, py = (30 + 32 * x) * sx, (30 + 32 * y) * sy
         ActionChains(self.driver).move_to_element_with_offset(svg, px - w / 2, py - h / 2).click().perform()
 
+    def point_on_screen(self, x, y):
+        return self.driver.execute_script(
+            "const s = document.getElementById('board'); const r = s.getBoundingClientRect();"
+            "const v = s.viewBox.baseVal;"
+            "return [r.left + (30 + 32 * arguments[0]) * r.width / v.width,"
+            "        r.top + (30 + 32 * arguments[1]) * r.height / v.height];", x, y)
+
+    def tap_point(self, x, y):
+        """A finger's tap at the board point."""
+        cx, cy = self.point_on_screen(x, y)
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to_location(int(cx), int(cy)).pointer_down().pointer_up()
+        actions.perform()
+
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
 
@@ -121,7 +178,7 @@ class Page:
         self.wait(lambda: "…" not in self.status(), "Morvel's move", 40)
 
     def game_over(self):
-        return re.match(r"(You win|Morvel wins|black wins|white wins|The board is full)", self.status()) is not None
+        return re.match(r"(You win|Morvel wins|black wins|white wins|The board is full)", self.status(), re.I) is not None
 
     def transcript_replies(self):
         text = self.driver.execute_script("return document.getElementById('transcript').textContent")
@@ -222,7 +279,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.stones(), [])
         page.click("hint")
         page.wait(lambda: self.driver.find_elements(By.CSS_SELECTOR, "circle.hint"), "a hint")
-        self.assertIn("Hint", page.status())
+        self.assertIn("Hint", page.notice())
         svg = self.driver.find_element(By.ID, "board")
         svg.send_keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ENTER)
         page.wait(lambda: len(page.stones()) >= 1, "the keyboard stone")
@@ -252,8 +309,14 @@ class BrowserTest(unittest.TestCase):
             with open(path) as f:
                 record = f.read()
         self.load(record)
-        self.assertIn("2 games", page.status())
+        # The first game opens at once, in the list beside the second.
+        page.wait(lambda: len(page.stones()) == 12, "the first game")
+        self.assertIn("Game 1 of 2", page.notice())
+        self.assertNotIn("alert", self.driver.find_element(By.ID, "notice").get_attribute("class"))
+        self.assertTrue(page.status().startswith("Record of 12 moves"), page.status())
+        first = page.stones()
         Select(self.driver.find_element(By.ID, "game-list")).select_by_value("1")
+        page.wait(lambda: "Game 2 of 2" in page.notice(), "the second game")
         page.wait(lambda: len(page.stones()) == 12, "the second game")
         page.click("first")
         self.assertEqual(page.stones(), [])
@@ -261,8 +324,12 @@ class BrowserTest(unittest.TestCase):
         page.click("next")
         self.assertEqual(len(page.stones()), 2)
         self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "2 / 12")
+        self.assertTrue(page.status().startswith("Record: move 2 of 12."), page.status())
         page.click("last")
         self.assertEqual(len(page.stones()), 12)
+        Select(self.driver.find_element(By.ID, "game-list")).select_by_value("0")
+        page.wait(lambda: "Game 1 of 2" in page.notice(), "the first game again")
+        self.assertEqual(page.stones(), first)
 
     def test_9_changing_sides_in_mid_game(self):
         """Morvel takes over black, whose stones its engine held as the opponent's."""
@@ -281,10 +348,199 @@ class BrowserTest(unittest.TestCase):
     def test_8_bad_record_leaves_the_game(self):
         page = self.first_move_answered()
         before = page.stones()
-        self.load("(;SZ[9];B[aa];B[bb])")
-        self.assertIn("not loaded", page.status())
-        self.assertIn("move 2", page.status())
+        cases = [
+            ("(;SZ[9];B[aa];B[bb])", "game 1, move 2: B plays where W is to move", "record-refused-colour"),
+            ("", "there is nothing in the box", "record-refused-empty"),
+            ("(;GM[4]SZ[15])", "it holds no moves", "record-refused-no-moves"),
+            ("(;GM[1]SZ[19];B[aa];W[bb])", "GM[1] is a game of Go, not five in a row", "record-refused-go"),
+            ("(;gm[4]sz[15];b[hh];w[ii])", '"gm" is no property', "record-refused-lower-case"),
+            ("(;GM[4];B[HH])", "B[HH] lies off the 15x15 board", "record-refused-off-board"),
+            ("(;GM[4]AB[hh]AW[ii];B[jj])", "AB sets stones up", "record-refused-setup"),
+        ]
+        for text, words, shot in cases:
+            with self.subTest(record=text):
+                self.load(text)
+                self.assertIn("The record was not loaded", page.notice())
+                self.assertIn(words, page.notice())
+                self.assertIn(words, self.driver.find_element(By.ID, "record-status").text)
+                self.assertEqual(page.stones(), before)
+                self.assertTrue(page.status().startswith("Your move"), page.status())
+                page.shot(shot)
+
+    def test_8b_deeply_nested_record_is_read(self):
+        page = self.page
+        page.open()
+        depth = 20000
+        record = f"(;GM[4]SZ[15];B[hh]{'(;C[a variation]' * depth};W[ii]{')' * depth})"
+        if not self.driver.find_element(By.ID, "records").get_attribute("open"):
+            self.driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+        self.driver.execute_script("document.getElementById('record-text').value = arguments[0]", record)
+        page.click("load")
+        page.wait(lambda: len(page.stones()) == 2, "the record's two moves")
+        self.assertIn("Loaded 2 moves", page.notice())
+
+    def free_point(self):
+        taken = {s[:2] for s in self.page.stones()}
+        return next((x, y) for y in range(15) for x in range(15) if (x, y) not in taken)
+
+    def test_10_stepping_back_and_playing_on(self):
+        """A click where Morvel is to move loses no move; Play on from here lets Morvel move; a
+        click where the person is to move plays on from there."""
+        page = self.first_move_answered()
+        page.click_point(*self.free_point())
+        page.wait(lambda: len(page.stones()) == 4, "Morvel's second reply")
+        page.settle()
+        whole = page.stones()
+        page.click("first")
+        page.click("next")
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "1 / 4")
+        page.click_point(0, 0)
+        self.assertIn("Morvel is to move here", page.notice())
+        page.click("last")
+        self.assertEqual(page.stones(), whole, "no move lost")
+        page.click("first")
+        page.click("next")
+        page.click("play-on")
+        page.wait(lambda: len(page.stones()) == 2, "Morvel's move from the cut game", 20)
+        page.settle()
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "2 / 2")
+        self.assertTrue(page.status().startswith("Your move (black)"), page.status())
+        page.click("first")
+        page.click_point(0, 0)
+        page.wait(lambda: len(page.stones()) == 2 and page.stones()[0][:2] == (0, 0), "Morvel's reply to 0,0")
+        page.settle()
+        page.shot("played-on")
+
+    def test_11_undo_as_white_and_in_watch_mode(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        page.choose("side", "white")
+        page.wait(lambda: len(page.stones()) == 1, "Morvel's first move")
+        page.settle()
+        page.click("undo")
+        page.wait(lambda: len(page.stones()) == 1, "Morvel's first move again")
+        page.settle()
+        self.assertTrue(page.status().startswith("Your move (white)"), page.status())
+        page.choose("side", "watch")
+        page.wait(lambda: len(page.stones()) >= 3, "Morvel playing both sides", 20)
+        page.click("undo")
+        page.wait(lambda: page.status().startswith("Paused"), "the pause after undo")
+        stones = page.stones()
+        time.sleep(1.5)
+        self.assertEqual(page.stones(), stones, "nothing moves while paused")
+        page.click("pause")
+        page.wait(lambda: len(page.stones()) > len(stones), "Morvel going on")
+        page.click("pause")
+        page.wait(lambda: page.status().startswith("Paused"), "the pause after the move under way", 20)
+        page.shot("watch-paused")
+        stones = page.stones()
+        page.open(fresh=False)
+        self.assertTrue(page.status().startswith("Paused"), page.status())
+        self.assertEqual(page.stones(), stones)
+
+    def test_12_a_finished_record_opens_for_review(self):
+        page = self.page
+        page.open()
+        self.load("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5")
+        page.wait(lambda: len(page.stones()) == 9, "the record")
+        self.assertTrue(page.status().startswith("Record of 9 moves: black wins with five in a row"), page.status())
+        self.assertEqual(self.driver.find_element(By.ID, "side").get_attribute("value"), "black")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "circle.stone.win")), 5)
+        page.shot("record-review")
+        page.click("previous")
+        self.assertTrue(page.status().startswith("Record: move 8 of 9."), page.status())
+        time.sleep(1)
+        self.assertNotIn("> BOARD", self.driver.find_element(By.ID, "transcript").get_attribute("textContent"))
+
+    def test_13_asks_before_replacing_a_game_in_progress(self):
+        page = self.first_move_answered()
+        before = page.stones()
+        page.choose("width", "9")
+        alert = self.driver.switch_to.alert
+        self.assertIn("Replace the game in progress", alert.text)
+        alert.dismiss()
         self.assertEqual(page.stones(), before)
+        self.assertEqual(self.driver.find_element(By.ID, "width").get_attribute("value"), "15")
+        self.load("7,7 8,8 9,9")
+        self.driver.switch_to.alert.dismiss()
+        self.assertEqual(page.stones(), before)
+        page.choose("width", "9")
+        self.driver.switch_to.alert.accept()
+        page.wait(lambda: page.stones() == [] and page.status().startswith("Your move"), "the new 9x15 board")
+        page.choose("height", "9")
+        self.load("4,4")
+        page.wait(lambda: len(page.stones()) == 1, "the record, loaded without a question on an empty board")
+
+    def test_14_a_tall_board_fits_the_window(self):
+        page = self.page
+        # The page's own area at exactly 1280x800, whatever the window around it.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        page.open()
+        page.choose("width", "7")
+        page.choose("height", "21")
+        page.wait(lambda: page.status().startswith("Your move"), "the 7x21 board")
+        box = self.driver.execute_script(
+            "const r = document.getElementById('board').getBoundingClientRect();"
+            "return [r.top, r.bottom, r.right, window.innerHeight, window.innerWidth];")
+        top, bottom, right, height, width = box
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(bottom, height, "the whole board is in view")
+        self.assertLessEqual(right, width)
+        page.shot("tall-7x21-1280x800")
+
+    def test_15_the_new_game_label_on_hover(self):
+        page = self.page
+        page.open()
+        button = self.driver.find_element(By.ID, "new-game")
+        ActionChains(self.driver).move_to_element(button).perform()
+        fg, bg = self.driver.execute_script(
+            "const s = getComputedStyle(arguments[0]); return [s.color, s.backgroundColor];", button)
+        self.assertGreaterEqual(contrast(fg, bg), 4.5, f"{fg} on {bg}")
+        page.shot("hover-new-game")
+
+    def test_16_the_page_loads_without_console_errors(self):
+        self.driver.get_log("browser")
+        self.page.open()
+        time.sleep(2)  # the browser asks for an icon a little after the page has loaded
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+
+
+class EngineLoadTest(unittest.TestCase):
+    """The engine's runtime served late, missing or broken."""
+
+    def with_page(self, faults, body):
+        server = serve(faults)
+        driver = browser()
+        try:
+            body(Page(driver, f"http://127.0.0.1:{server.server_port}/index.html"))
+        finally:
+            driver.quit()
+            server.shutdown()
+
+    def test_a_stone_placed_while_the_engine_loads_waits_for_it(self):
+        def body(page):
+            page.open(ready=False)
+            page.click_point(7, 7)
+            page.wait(lambda: len(page.stones()) == 1, "the stone, at once")
+            self.assertTrue(page.status().startswith("Loading the engine"), page.status())
+            page.wait(lambda: len(page.stones()) == 2, "Morvel's reply once it has loaded", 40)
+            page.settle()
+            self.assertTrue(page.status().startswith("Your move"), page.status())
+        self.with_page({"morvel-engine.wasm": "slow"}, body)
+
+    def test_an_engine_that_cannot_load_is_told_in_words(self):
+        for fault in ("missing", "corrupt"):
+            with self.subTest(fault=fault):
+                def body(page):
+                    page.open(ready=False)
+                    page.wait(lambda: "could not be loaded" in page.status(), "the failure in words", 40)
+                    self.assertNotRegex(page.status(), "(?i)abort|error|undefined")
+                    page.shot(f"engine-{fault}")
+                self.with_page({"morvel-engine.wasm": fault}, body)
 
 
 class PhoneTest(unittest.TestCase):
@@ -303,6 +559,17 @@ class PhoneTest(unittest.TestCase):
             self.assertLessEqual(box[1], box[2], "the whole board fits the screen's width")
             driver.execute_script("window.scrollTo(0, 0)")
             page.shot("phone-21x21")
+            # A tap on a free point previews, a second plays; a tap on a taken point says so at once.
+            page.tap_point(10, 10)
+            self.assertIn("Tap 10,10 again", page.notice())
+            page.tap_point(10, 10)
+            page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+            page.settle()
+            x, y = page.stones()[1][:2]
+            page.tap_point(x, y)
+            self.assertIn(f"Not there: {x},{y} is already taken", page.notice())
+            self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "circle.preview"), [])
+            page.shot("phone-tap-taken")
         finally:
             driver.quit()
             server.shutdown()
@@ -319,7 +586,7 @@ class SilentWorkerTest(unittest.TestCase):
                 const post = Worker.prototype.postMessage;
                 let swallowed = false;
                 Worker.prototype.postMessage = function (message) {
-                  if (!swallowed && /timeout_turn/.test(message.input)) { swallowed = true; return; }
+                  if (!swallowed && /^(TURN|BEGIN|BOARD)/m.test(message.input)) { swallowed = true; return; }
                   return post.call(this, message);
                 };"""})
             page = Page(driver, f"http://127.0.0.1:{server.server_port}/index.html")
@@ -356,4 +623,4 @@ class NoWebAssemblyTest(unittest.TestCase):
                     server.shutdown()
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], "-v"])
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])

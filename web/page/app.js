@@ -20,6 +20,7 @@ let session = newSession();
 // The input's own marks, which are not part of the game.
 const marks = { preview: null, cursor: null };
 const transcript = [];
+let listedGames = null;
 const engine = new EngineClient({ onEvent: dispatch, onSend: (text) => note('>', text) });
 
 function note(direction, text) {
@@ -87,7 +88,8 @@ function renderControls() {
   $('move-count').textContent = `${shown} / ${s.moves.length}`;
   $('first').disabled = $('previous').disabled = shown === 0;
   $('next').disabled = $('last').disabled = shown === s.moves.length;
-  $('play-on').hidden = s.viewAt === null && !s.review;
+  const phase = phaseOf(s);
+  $('play-on').hidden = phase.kind !== 'onView' || phase.result.over;
   $('pause').hidden = s.side !== 'watch';
   $('pause').textContent = s.paused ? 'Go on' : 'Pause';
   $('width').value = String(s.width);
@@ -97,12 +99,12 @@ function renderControls() {
   $('numbers').checked = s.showNumbers;
   const list = $('game-list');
   list.hidden = !s.collection;
-  if (s.collection && list.dataset.games !== String(s.collection.games.length)) {
+  if (s.collection && listedGames !== s.collection.games) {
     list.replaceChildren(...s.collection.games.map((g, i) => new Option(
       `${i + 1}. ${g.info.PB || 'black'} - ${g.info.PW || 'white'}${g.info.RE ? `, ${g.info.RE}` : ''} (${g.moves.length} moves)`,
       String(i))));
   }
-  list.dataset.games = s.collection ? String(s.collection.games.length) : '';
+  listedGames = s.collection ? s.collection.games : null;
   if (s.collection) list.value = String(s.collection.chosen);
 }
 

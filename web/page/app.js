@@ -39,7 +39,10 @@ function adopt({ state, effects }) {
   const changed = state !== session;
   session = state;
   for (const effect of effects) {
-    if (effect.type === 'startWorker') engine.start(effect.generation);
+    if (effect.type === 'startWorker') {
+      note('#', `a fresh engine (${effect.generation})`);
+      engine.start(effect.generation);
+    }
     else if (effect.type === 'endWorker') engine.end();
     else if (effect.type === 'send') engine.send(effect.generation, effect.text);
   }
@@ -91,6 +94,8 @@ function renderControls() {
   const phase = phaseOf(s);
   $('play-on').hidden = phase.kind !== 'onView' || phase.result.over;
   $('pause').hidden = s.side !== 'watch';
+  $('hint').disabled = s.side === 'watch';
+  $('undo').disabled = s.moves.length === 0;
   $('pause').textContent = s.paused ? 'Go on' : 'Pause';
   $('width').value = String(s.width);
   $('height').value = String(s.height);
@@ -153,12 +158,14 @@ function bindControls() {
   change('numbers', 'setNumbers', () => ({ on: $('numbers').checked }));
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));
   change('side', 'setSide', () => ({ side: $('side').value }));
-  change('game-list', 'chooseGame', () => ({ index: Number($('game-list').value) }));
   const resize = () => dispatchReplacing(
     { type: 'setSize', width: Number($('width').value), height: Number($('height').value) },
     'A new board size starts a new game. Replace the game in progress?');
   $('width').addEventListener('change', resize);
   $('height').addEventListener('change', resize);
+  $('game-list').addEventListener('change', () => dispatchReplacing(
+    { type: 'chooseGame', index: Number($('game-list').value) },
+    'Replace the game in progress with this game of the record?'));
   $('load').addEventListener('click', () => dispatchReplacing(
     { type: 'loadRecord', text: $('record-text').value },
     'Replace the game in progress with the record?'));

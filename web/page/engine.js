@@ -35,10 +35,18 @@ export class EngineClient {
   // A fresh worker of the given generation in place of any other.
   start(generation) {
     this.end();
-    const worker = new Worker('engine-worker.js');
-    this.worker = worker;
     this.generation = generation;
     this.partial = '';
+    let worker;
+    try {
+      worker = new Worker('engine-worker.js');
+    } catch (error) {
+      // A page opened from a file, or a host that forbids workers: reported
+      // as a failed start, after the transition that asked for it.
+      queueMicrotask(() => this.onEvent({ type: 'engineError', generation, detail: String(error) }));
+      return;
+    }
+    this.worker = worker;
     const report = (event) => {
       if (worker === this.worker) this.onEvent({ ...event, generation });
     };

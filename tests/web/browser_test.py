@@ -76,6 +76,11 @@ def serve(faults=None):
     return server
 
 
+def name(x, y, height=15):
+    """A point as players write it: column letter from the left, row number from the bottom."""
+    return f"{chr(ord('A') + x)}{height - y}"
+
+
 def contrast(foreground, background):
     """The WCAG contrast ratio of two CSS colours given as rgb(...) or rgba(...)."""
     def luminance(colour):
@@ -154,15 +159,20 @@ class Page:
             "const r = s.getBoundingClientRect(); const v = s.viewBox.baseVal;"
             "return [r.width / v.width, r.height / v.height, r.width, r.height];", svg)
         sx, sy, w, h = box
-        px, py = (30 + 32 * x) * sx, (30 + 32 * y) * sy
+        margin = self.board_margin()
+        px, py = (margin + 32 * x) * sx, (margin + 32 * y) * sy
         ActionChains(self.driver).move_to_element_with_offset(svg, px - w / 2, py - h / 2).click().perform()
+
+    def board_margin(self):
+        """Where the grid starts in the board's own units: at its first line."""
+        return self.driver.execute_script("return document.querySelector('#board line.grid').x1.baseVal.value")
 
     def point_on_screen(self, x, y):
         return self.driver.execute_script(
             "const s = document.getElementById('board'); const r = s.getBoundingClientRect();"
-            "const v = s.viewBox.baseVal;"
-            "return [r.left + (30 + 32 * arguments[0]) * r.width / v.width,"
-            "        r.top + (30 + 32 * arguments[1]) * r.height / v.height];", x, y)
+            "const v = s.viewBox.baseVal; const m = arguments[2];"
+            "return [r.left + (m + 32 * arguments[0]) * r.width / v.width,"
+            "        r.top + (m + 32 * arguments[1]) * r.height / v.height];", x, y, self.board_margin())
 
     def tap_point(self, x, y):
         """A finger's tap at the board point."""
@@ -432,6 +442,7 @@ class BrowserTest(unittest.TestCase):
         page.click("pause")
         page.wait(lambda: len(page.stones()) > len(stones), "Morvel going on")
         page.click("pause")
+        self.assertEqual(self.driver.find_element(By.ID, "pause").text, "Go on", f"paused; status: {page.status()}")
         page.wait(lambda: page.status().startswith("Paused"), "the pause after the move under way", 20)
         page.shot("watch-paused")
         stones = page.stones()
@@ -509,6 +520,77 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(errors, [])
 
 
+    def test_17_the_move_list_steps_through_the_game(self):
+        page = self.first_move_answered()
+        page.click_point(*self.free_point())
+        page.wait(lambda: len(page.stones()) == 4, "Morvel's second reply")
+        page.settle()
+        moves = self.driver.find_elements(By.CSS_SELECTOR, "#move-list button.move")
+        stones = page.stones()
+        self.assertEqual([m.text.split()[0] for m in moves], [name(x, y) for x, y, _, _ in stones])
+        self.assertRegex(moves[1].text, r" \d+\.\d s$", "Morvel's time for its move")
+        self.assertNotRegex(moves[0].text, r" s$", "no time for the person's")
+        page.shot("desktop-mid-game")
+        moves[1].click()
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "2 / 4")
+        current = self.driver.find_elements(By.CSS_SELECTOR, "#move-list button.move.current")
+        self.assertEqual([c.get_attribute("data-at") for c in current], ["2"])
+        # The arrow keys step, with the focus on the page; on the board they move its cursor.
+        self.driver.find_element(By.TAG_NAME, "h1").click()
+        ActionChains(self.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "1 / 4")
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT).perform()
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "4 / 4")
+        self.driver.find_element(By.ID, "board").send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "4 / 4")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "rect.cursor")), 1)
+
+    def test_18_the_end_of_a_game_stands_out(self):
+        page = self.page
+        page.open()
+        self.load("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0")
+        page.click_point(4, 5)
+        page.wait(lambda: self.driver.find_element(By.ID, "result").is_displayed(), "the result")
+        self.assertEqual(self.driver.find_element(By.ID, "result-title").text, "You win!")
+        self.assertIn(f"Five in a row from {name(0, 5)} to {name(4, 5)}, at move 9.",
+                      self.driver.find_element(By.ID, "result-detail").text)
+        page.shot("end-of-game")
+        sgf = self.show_record("copy-sgf")
+        self.assertRegex(sgf, r"PB\[Player\]PW\[Morvel \(2 s a move\)\]DT\[\d{4}-\d\d-\d\d\]RE\[B\+\]")
+        page.click("result-review")
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "0 / 9")
+        self.assertFalse(self.driver.find_element(By.ID, "result").is_displayed())
+        page.click("last")
+        page.click("result-new-game")
+        page.wait(lambda: page.stones() == [], "a new game")
+        self.assertFalse(self.driver.find_element(By.ID, "result").is_displayed())
+
+    def show_record(self, button):
+        if not self.driver.find_element(By.ID, "records").get_attribute("open"):
+            self.driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+        self.page.click(button)
+        return self.driver.find_element(By.ID, "record-text").get_attribute("value")
+
+    def test_19_the_notation_setting(self):
+        page = self.first_move_answered()
+        labels = lambda: self.driver.execute_script(
+            "return [...document.querySelectorAll('#board text.label')].slice(0, 3).map(t => t.textContent)")
+        self.assertEqual(labels(), ["A", "A", "B"])
+        x, y = page.stones()[1][:2]
+        self.assertEqual(self.show_record("copy-moves"), f"15x15: h8 {name(x, y).lower()}")
+        page.choose("notation", "protocol")
+        self.assertEqual(labels(), ["0", "0", "1"])
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#move-list button.move")[0].text, "7,7")
+        self.assertEqual(self.show_record("copy-moves"), f"15x15: 7,7 {x},{y}")
+        page.click_point(x, y)
+        self.assertIn(f"Not there: {x},{y} is already taken", page.notice())
+        page.open(fresh=False)
+        self.assertEqual(labels(), ["0", "0", "1"], "the setting lasts over a reload")
+        page.choose("notation", "board")
+        page.click_point(x, y)
+        self.assertIn(f"Not there: {name(x, y)} is already taken", page.notice())
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 
@@ -561,13 +643,13 @@ class PhoneTest(unittest.TestCase):
             page.shot("phone-21x21")
             # A tap on a free point previews, a second plays; a tap on a taken point says so at once.
             page.tap_point(10, 10)
-            self.assertIn("Tap 10,10 again", page.notice())
+            self.assertIn("Tap K11 again", page.notice())
             page.tap_point(10, 10)
             page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
             page.settle()
             x, y = page.stones()[1][:2]
             page.tap_point(x, y)
-            self.assertIn(f"Not there: {x},{y} is already taken", page.notice())
+            self.assertIn(f"Not there: {name(x, y, 21)} is already taken", page.notice())
             self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "circle.preview"), [])
             page.shot("phone-tap-taken")
         finally:

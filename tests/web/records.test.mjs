@@ -39,9 +39,20 @@ test('written and read back, a game is the same', () => {
     assert.deepEqual([back.width, back.height, back.moves], [game.width, game.height, game.moves]);
     assert.deepEqual(back.info, game.info);
   }
-  const list = '7,7 8,8 7,8 20,3';
-  assert.equal(writeMoveList(parseMoveList(list, 21, 21)), list);
 });
+
+test('move lists carry their board: written with the size, read back on it in either notation', () => {
+  const game = { width: 20, height: 9, moves: [{ x: 0, y: 0 }, { x: 19, y: 8 }, { x: 9, y: 4 }] };
+  assert.equal(writeMoveList(game), '20x9: a9 t1 j5');
+  assert.equal(writeMoveList(game, 'protocol'), '20x9: 0,0 19,8 9,4');
+  for (const notation of ['board', 'protocol']) {
+    const [back] = parseRecord(writeMoveList(game, notation), 15, 15);
+    assert.deepEqual([back.width, back.height, back.moves, back.notation], [20, 9, game.moves, notation]);
+  }
+  const bare = parseRecord('H8 i9 J10', 15, 15)[0];
+  assert.deepEqual([bare.width, bare.moves[0], bare.notation], [15, { x: 7, y: 7 }, 'board'], 'a bare list takes the board in use');
+});
+
 
 test('move lists, with or without the match tool\'s label', () => {
   const cases = [
@@ -100,7 +111,14 @@ test('bad records are refused, saying what and where', () => {
     ['(;GM[4])x', { kind: 'unexpected', char: 'x', line: 1, column: 9 }, /an unexpected "x" at line 1, column 9/],
     ['()', { kind: 'emptyGame' }, /a game with no node/],
     ['(;GM[4])(;SZ[9];B[aa]W[bb])', { kind: 'bothColours', game: 2 }, /game 2, move 1: one node holds both/],
-    ['hello', { kind: 'notXY', move: 1, token: 'hello' }, /move 1: "hello" is not x,y/],
+    ['hello', { kind: 'notAMove', move: 1, token: 'hello' }, /move 1: "hello" is no move \(write h8 or 7,7\)/],
+    ['h8 7,7', { kind: 'mixedNotation', move: 2, token: '7,7', notation: 'board' }, /move 2: "7,7" is written otherwise than the moves before it \(as h8\)/],
+    ['7,7 h8', { kind: 'mixedNotation', move: 2, notation: 'protocol' }, /\(as x,y\): one form throughout/],
+    ['h8 p1', { kind: 'offBoard', move: 2, token: 'p1' }, /move 2: p1 is off the 15x15 board/],
+    ['h8 a16', { kind: 'offBoard', move: 2 }, /a16 is off the 15x15 board/],
+    ['h0', { kind: 'offBoard', move: 1 }, /h0 is off/],
+    ['h8 H8', { kind: 'taken', move: 2, token: 'H8' }, /move 2: H8 is already taken/],
+    ['22x9: a1', { kind: 'sizeRange', width: 22, height: 9 }, /a 22x9 board is outside 5..21/],
     ['7,7 7,7', { kind: 'taken', move: 2 }, /move 2: 7,7 is already taken/],
     ['7,7 15,0', { kind: 'offBoard', move: 2 }, /move 2: 15,0 is off the 15x15 board/],
     ['0,0 0,1 1,0 1,1 2,0 2,1 3,0 3,1 4,0 4,1 5,5', { kind: 'over', move: 10 }, /move 10: the game is already over/],

@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
-import { noticeText, statusText } from '../../web/page/words.js';
+import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
+import { namer, noticeText, statusText } from '../../web/page/words.js';
 import { colourToMove, resultOf } from '../../web/page/rules.js';
 
 const STATUS_WORDS = {
@@ -17,7 +17,7 @@ const STATUS_WORDS = {
   hinting: /^Morvel looks for a hint/,
   waiting: /^Loading the engine/,
   onView: /^(Record|Move \d+ of \d+)/,
-  over: /wins: five in a row|a draw/,
+  over: /wins?: five in a row|a draw/,
   paused: /^Paused at move/,
   yourMove: /^Your move \((black|white)\)/,
 };
@@ -96,8 +96,8 @@ class Harness {
   act(type, fields = {}) { return this.dispatch({ type, ...fields }); }
   lastSent() { return this.sent[this.sent.length - 1]; }
   phase() { return phaseOf(this.s).kind; }
-  status() { return statusText(phaseOf(this.s), this.now); }
-  notice() { return noticeText(this.s.notice)?.text ?? ''; }
+  status() { return statusText(phaseOf(this.s), this.now, namer(this.s)); }
+  notice() { return noticeText(this.s.notice, namer(this.s))?.text ?? ''; }
   moves() { return this.s.moves.map((m) => `${m.x},${m.y}`).join(' '); }
 }
 
@@ -265,8 +265,8 @@ test('engine faults: a fresh worker takes over and is asked again, until faults 
     { name: 'a crash', act: (h) => h.act('engineError', { generation: h.generation, detail: 'RuntimeError: unreachable' }), says: /stopped/ },
     { name: 'ERROR', act: (h) => h.reply('ERROR cell is already occupied'), says: /refused a command/ },
     { name: 'UNKNOWN', act: (h) => h.reply('UNKNOWN'), says: /refused a command/ },
-    { name: 'an illegal move', act: (h) => h.reply('7,7'), says: /answered 7,7, which cannot be played/ },
-    { name: 'a move off the board', act: (h) => h.reply('15,3'), says: /answered 15,3/ },
+    { name: 'an illegal move', act: (h) => h.reply('7,7'), says: /answered H8, which cannot be played/ },
+    { name: 'a move off the board', act: (h) => h.reply('15,3'), says: /answered P12/ },
   ];
   for (const f of faults) {
     const h = new Harness();
@@ -304,7 +304,7 @@ test('hints: for the position on view, not played; a stone placed meanwhile repl
   assert.match(h.lastSent(), /BEGIN\n$/);
   h.reply('MESSAGE 3...').reply('7,7');
   assert.equal(h.moves(), '', 'a hint is not played');
-  assert.match(h.notice(), /Hint: 7,7\. You have a forced win: five in 4 of your moves/);
+  assert.match(h.notice(), /Hint: H8\. You have a forced win: five in 4 of your moves/);
   assert.deepEqual(h.s.hint.point, { x: 7, y: 7 });
   h.place(7, 7);
   assert.equal(h.s.hint, null);
@@ -366,8 +366,8 @@ test('records: a finished game opens for review, keeps the side, and plays only 
   h.act('loadRecord', { text: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5' });
   assert.equal(h.s.side, 'black');
   assert.equal(h.phase(), 'onView');
-  assert.match(h.status(), /^Record of 9 moves: black wins with five in a row \(0,5 to 4,5\) at move 9/);
-  assert.match(h.notice(), /^Loaded 9 moves on 15x15/);
+  assert.match(h.status(), /^Record of 9 moves: black wins with five in a row \(A10 to E10\) at move 9/);
+  assert.match(h.notice(), /^Loaded 9 moves on 15x15 \(moves read as x,y from 0 at the top left\)/);
   h.act('step', { to: 3 });
   assert.match(h.status(), /^Record: move 3 of 9\./);
   h.place(9, 9);
@@ -451,7 +451,12 @@ test('what a click would do, before it is done: the phone shows a preview only w
   assert.equal(placeRefusal(h.s, { x: 1, y: 1 }), null);
   assert.deepEqual(placeRefusal(h.s, { x: 7, y: 7 }), { kind: 'refused', reason: 'taken', point: { x: 7, y: 7 } });
   h.place(7, 7);
+  assert.match(h.notice(), /Not there: H8 is already taken/);
+  h.act('setNotation', { notation: 'protocol' });
+  h.place(7, 7);
   assert.match(h.notice(), /Not there: 7,7 is already taken/);
+  h.act('setNotation', { notation: 'chess' });
+  assert.equal(h.s.notation, 'protocol');
 });
 
 test('a new game ends a think under way and starts afresh', () => {
@@ -466,4 +471,23 @@ test('a new game ends a think under way and starts afresh', () => {
   h.act('newGame');
   assert.equal(h.phase(), 'thinking');
   assert.equal(h.lastSent(), 'RESTART\nBEGIN\n', 'an idle engine is kept and told to start again');
+});
+
+test('the game as a record: players, result, date and Morvel\'s time for each of its moves', () => {
+  const h = new Harness({ side: 'white' });
+  h.now += 1234;
+  h.reply('7,7');
+  h.place(0, 0);
+  const record = gameRecord(h.s, '2026-12-13');
+  assert.deepEqual(record.info, { PB: 'Morvel (2 s a move)', PW: 'Player', DT: '2026-12-13' });
+  assert.deepEqual(record.comments, ['1234ms', '']);
+  const won = new Harness({ moves: moves('0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5') });
+  assert.equal(gameRecord(won.s, '2026-12-13').info.RE, 'B+');
+  const reloaded = new Harness(JSON.parse(JSON.stringify(persisted(h.s))));
+  assert.deepEqual(gameRecord(reloaded.s, 'd').comments, ['1234ms', ''], 'the times last over a reload');
+  const loaded = new Harness();
+  loaded.act('loadRecord', { text: '(;GM[4]PB[a]PW[b]RE[W+];B[hh])' });
+  assert.deepEqual(gameRecord(loaded.s, 'd').info, { PB: 'a', PW: 'b', RE: 'W+' }, 'a record under review keeps its own');
+  loaded.act('loadRecord', { text: '15x15: h8 i9' });
+  assert.match(loaded.notice(), /Loaded 2 moves on 15x15 \(moves read as h8\)/);
 });

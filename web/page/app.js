@@ -9,9 +9,9 @@ import { attachInput } from './input.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, resultOf } from './rules.js';
-import { newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from './session.js';
+import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
-import { noticeText, pointName, statusText } from './words.js';
+import { namer, noticeText, resultBanner, statusText } from './words.js';
 
 const TICK_MS = 100;
 const $ = (id) => document.getElementById(id);
@@ -70,14 +70,15 @@ function dispatchReplacing(event, question) {
 
 function renderStatus() {
   const phase = phaseOf(session);
-  $('status').textContent = statusText(phase, performance.now());
+  $('status').textContent = statusText(phase, performance.now(), namer(session));
   $('status').classList.toggle('alert', phase.kind === 'unavailable');
 }
 
 function renderNotice() {
+  const name = namer(session);
   const notice = marks.preview
-    ? { text: `Tap ${pointName(marks.preview)} again to play there.`, alert: false }
-    : noticeText(session.notice);
+    ? { text: `Tap ${name(marks.preview)} again to play there.`, alert: false }
+    : noticeText(session.notice, name);
   $('notice').textContent = notice ? notice.text : '';
   $('notice').classList.toggle('alert', Boolean(notice && notice.alert));
   const aboutRecord = session.notice && ['recordRefused', 'loaded'].includes(session.notice.kind);
@@ -102,6 +103,7 @@ function renderControls() {
   $('turn-time').value = String(s.turnSeconds);
   $('side').value = s.side;
   $('numbers').checked = s.showNumbers;
+  $('notation').value = s.notation;
   const list = $('game-list');
   list.hidden = !s.collection;
   if (s.collection && listedGames !== s.collection.games) {
@@ -113,18 +115,83 @@ function renderControls() {
   if (s.collection) list.value = String(s.collection.chosen);
 }
 
+// The numbered moves, black and white side by side, with Morvel's time for
+// each of its moves; a move steps there when clicked.
+// Rebuilt only when what it shows has changed: a rebuild between the press
+// and the release of a button would swallow its click.
+let listed = {};
+function renderMoveList() {
+  const s = session;
+  const name = namer(s);
+  const shown = viewedMoves(s).length;
+  if (listed.moves === s.moves && listed.shown === shown && listed.notation === s.notation && listed.height === s.height) return;
+  listed = { moves: s.moves, shown, notation: s.notation, height: s.height };
+  const rows = [];
+  for (let i = 0; i < s.moves.length; i += 2) {
+    const row = document.createElement('tr');
+    const number = document.createElement('th');
+    number.scope = 'row';
+    number.textContent = String(i / 2 + 1);
+    row.append(number);
+    for (const index of [i, i + 1]) {
+      const cell = document.createElement('td');
+      const move = s.moves[index];
+      if (move) {
+        const button = document.createElement('button');
+        button.className = 'move';
+        button.dataset.at = String(index + 1);
+        button.textContent = name(move);
+        if (Number.isFinite(move.ms)) {
+          const time = document.createElement('small');
+          time.textContent = ` ${(move.ms / 1000).toFixed(1)} s`;
+          button.append(time);
+        }
+        if (index + 1 === shown) {
+          button.setAttribute('aria-current', 'step');
+          button.classList.add('current');
+        }
+        cell.append(button);
+      }
+      row.append(cell);
+    }
+    rows.push(row);
+  }
+  $('move-list').tBodies[0].replaceChildren(...rows);
+  // The move on view kept in sight inside the list, without scrolling the page.
+  const current = $('move-list').querySelector('.current');
+  const area = $('move-list').parentElement;
+  if (current) {
+    const row = current.closest('tr');
+    if (row.offsetTop < area.scrollTop || row.offsetTop + row.offsetHeight > area.scrollTop + area.clientHeight) {
+      area.scrollTop = row.offsetTop - area.clientHeight / 2;
+    }
+  }
+}
+
+function renderResult() {
+  const banner = resultBanner(phaseOf(session), namer(session));
+  $('result').hidden = !banner;
+  document.body.classList.toggle('has-result', Boolean(banner));
+  if (banner) {
+    $('result-title').textContent = banner.title;
+    $('result-detail').textContent = banner.detail;
+  }
+}
+
 function render() {
   const s = session;
   const moves = viewedMoves(s);
   const game = { width: s.width, height: s.height, moves };
   const { w, h } = boardSize(s.width, s.height);
   $('board').style.setProperty('--board-aspect', String(w / h));
+  renderResult();
   renderBoard($('board'), {
-    width: s.width, height: s.height, moves, showNumbers: s.showNumbers, winLine: resultOf(game).line,
+    width: s.width, height: s.height, notation: s.notation, moves, showNumbers: s.showNumbers, winLine: resultOf(game).line,
     hint: s.hint && s.hint.at === moves.length ? s.hint.point : null,
     preview: marks.preview, cursor: marks.cursor, toMove: colourToMove(game),
   });
   renderControls();
+  renderMoveList();
   renderNotice();
   renderStatus();
 }
@@ -135,6 +202,13 @@ function fillSizes() {
   for (const id of ['width', 'height']) {
     for (let n = MIN_SIDE; n <= MAX_SIDE; ++n) $(id).append(new Option(String(n), String(n)));
   }
+}
+
+// The local date as SGF writes dates.
+function today() {
+  const now = new Date();
+  const two = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
 function showRecord(text) {
@@ -155,7 +229,23 @@ function bindControls() {
   click('previous', 'step', () => ({ to: viewedMoves(session).length - 1 }));
   click('next', 'step', () => ({ to: viewedMoves(session).length + 1 }));
   click('last', 'step', () => ({ to: session.moves.length }));
+  click('result-new-game', 'newGame');
+  click('result-review', 'step', () => ({ to: 0 }));
   change('numbers', 'setNumbers', () => ({ on: $('numbers').checked }));
+  change('notation', 'setNotation', () => ({ notation: $('notation').value }));
+  $('move-list').addEventListener('click', (event) => {
+    const move = event.target.closest('button.move');
+    if (move) dispatch({ type: 'step', to: Number(move.dataset.at) });
+  });
+  // The arrow keys step through the game, unless a form control or the
+  // board (where they move the cursor) has them.
+  document.addEventListener('keydown', (event) => {
+    const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+    if (!step || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    if (event.target.closest && event.target.closest('input, select, textarea, #board')) return;
+    dispatch({ type: 'step', to: viewedMoves(session).length + step });
+    event.preventDefault();
+  });
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));
   change('side', 'setSide', () => ({ side: $('side').value }));
   const resize = () => dispatchReplacing(
@@ -169,8 +259,8 @@ function bindControls() {
   $('load').addEventListener('click', () => dispatchReplacing(
     { type: 'loadRecord', text: $('record-text').value },
     'Replace the game in progress with the record?'));
-  $('copy-sgf').addEventListener('click', () => showRecord(writeSgf({ ...session, info: { PB: 'black', PW: 'white' }, comments: [] })));
-  $('copy-moves').addEventListener('click', () => showRecord(writeMoveList(session)));
+  $('copy-sgf').addEventListener('click', () => showRecord(writeSgf(gameRecord(session, today()))));
+  $('copy-moves').addEventListener('click', () => showRecord(writeMoveList(session, session.notation)));
 }
 
 // ---- Start ----------------------------------------------------------------

@@ -1,9 +1,10 @@
 // Game records as text, read and written: SGF as c-gomoku-cli writes it (a
 // collection of games, x then y as letters from 'a' at the top left) and a
-// plain list of 0-based x,y moves, first mover first, as tools/match.py
-// prints a faulted game. Pure functions: a record that cannot be read
+// plain list of moves, first mover first, in players' notation or as the
+// protocol's 0-based x,y (as tools/match.py prints a faulted game). Pure functions: a record that cannot be read
 // throws a RecordError that says what is wrong and where.
 
+import { pointName, readPoint } from './notation.js';
 import { MAX_SIDE, MIN_SIDE, illegalReason } from './rules.js';
 
 // A record that cannot be read. `reason` says what is wrong and where, as
@@ -196,27 +197,48 @@ export function writeSgf(game) {
 
 // ---- Move lists -----------------------------------------------------------
 
-// "7,7 8,8 7,8" (any white space between moves), after an optional label
-// that ends with a colon, as in "moves of game 3: 7,7 8,8". The board size
-// is the caller's.
+// Moves in either notation, one form throughout, players' 'h8 i9 j10' (any
+// case) or the protocol's '7,7 8,8', with any white space between them.
+// A label ending in a colon may come first: a board size ('20x20: ...'), as
+// the page writes lists, or any other label ('moves of game 3: ...', as
+// tools/match.py prints a faulted game). Without a size the caller's board
+// is taken. The game says which notation it was read in.
 export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE) {
   const colon = text.indexOf(':');
-  const body = colon >= 0 && !/\d,\d/.test(text.slice(0, colon)) ? text.slice(colon + 1) : text;
-  const game = { width, height, moves: [], info: {}, comments: [], warnings: [] };
+  let body = text;
+  if (colon >= 0 && !/\d,\d/.test(text.slice(0, colon))) {
+    body = text.slice(colon + 1);
+    const size = /^\s*(\d+)\s*x\s*(\d+)\s*$/i.exec(text.slice(0, colon));
+    if (size) {
+      [width, height] = [Number(size[1]), Number(size[2])];
+      if ([width, height].some((side) => side < MIN_SIDE || side > MAX_SIDE)) {
+        throw new RecordError({ kind: 'sizeRange', width, height });
+      }
+    }
+  }
+  const game = { width, height, moves: [], info: {}, comments: [], warnings: [], notation: null };
   body.split(/\s+/).filter((token) => token !== '').forEach((token, i) => {
-    const match = /^(\d+),(\d+)$/.exec(token);
-    if (!match) throw new RecordError({ kind: 'notXY', move: i + 1, token });
-    const point = { x: Number(match[1]), y: Number(match[2]) };
+    const move = i + 1;
+    const read = readPoint(token, height);
+    if (!read) throw new RecordError({ kind: 'notAMove', move, token });
+    if (game.notation && read.notation !== game.notation) {
+      throw new RecordError({ kind: 'mixedNotation', move, token, notation: game.notation });
+    }
+    game.notation = read.notation;
+    const { point } = read;
     const reason = illegalReason(game, point.x, point.y);
-    if (reason) throw new RecordError({ kind: reason, move: i + 1, point, width, height });
+    if (reason) throw new RecordError({ kind: reason, move, point, token, width, height });
     game.moves.push(point);
     game.comments.push('');
   });
   return game;
 }
 
-export function writeMoveList(game) {
-  return game.moves.map((move) => `${move.x},${move.y}`).join(' ');
+// The moves with the board's size first, so that the list loads on the
+// board it was played on.
+export function writeMoveList(game, notation = 'board') {
+  const moves = game.moves.map((move) => pointName(move, notation, game.height).toLowerCase());
+  return `${game.width}x${game.height}: ${moves.join(' ')}`.trim();
 }
 
 // Either kind of record: SGF when it starts with "(", else a move list. A

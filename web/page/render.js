@@ -1,9 +1,14 @@
 // Draws the board as SVG from a plain view of the game; knows nothing of
-// the engine or of input. Coordinates along the edges are the protocol's:
-// x from 0 along the top and bottom, y from 0 down the sides.
+// the engine or of input. The edges are labelled in the person's notation:
+// letters along the top and bottom and numbers up the sides, or the
+// protocol's x and y from 0 at the top left.
+
+import { columnName, rowName } from './notation.js';
 
 const SPACING = 32;
-const MARGIN = 30;
+// Room for a label beyond the half of a stone that overhangs the edge line.
+const MARGIN = 44;
+const LABEL_OFFSET = 29;
 const SVG = 'http://www.w3.org/2000/svg';
 
 export function boardSize(width, height) {
@@ -31,20 +36,41 @@ function element(name, attributes, text) {
   return node;
 }
 
-function drawGrid(group, width, height) {
+// Where printed boards put their star points: three lines in from each
+// edge on large boards, two on middling ones, and the middle point when
+// there is one.
+export function starPoints(width, height) {
+  const inset = (n) => (n >= 13 ? 3 : n >= 9 ? 2 : null);
+  const points = [];
+  const [ix, iy] = [inset(width), inset(height)];
+  if (ix !== null && iy !== null) {
+    for (const x of [ix, width - 1 - ix]) for (const y of [iy, height - 1 - iy]) points.push({ x, y });
+  }
+  if (width % 2 === 1 && height % 2 === 1) points.push({ x: (width - 1) / 2, y: (height - 1) / 2 });
+  return points;
+}
+
+function drawGrid(group, width, height, notation) {
   const first = pointAt(0, 0);
   const last = pointAt(width - 1, height - 1);
+  const board = notation === 'board';
   for (let x = 0; x < width; ++x) {
     const { cx } = pointAt(x, 0);
+    const name = board ? columnName(x) : String(x);
     group.append(element('line', { x1: cx, y1: first.cy, x2: cx, y2: last.cy, class: 'grid' }));
-    group.append(element('text', { x: cx, y: first.cy - 16, class: 'label' }, String(x)));
-    group.append(element('text', { x: cx, y: last.cy + 22, class: 'label' }, String(x)));
+    group.append(element('text', { x: cx, y: first.cy - LABEL_OFFSET, class: 'label' }, name));
+    group.append(element('text', { x: cx, y: last.cy + LABEL_OFFSET, class: 'label' }, name));
   }
   for (let y = 0; y < height; ++y) {
     const { cy } = pointAt(0, y);
+    const name = board ? rowName(y, height) : String(y);
     group.append(element('line', { x1: first.cx, y1: cy, x2: last.cx, y2: cy, class: 'grid' }));
-    group.append(element('text', { x: first.cx - 18, y: cy + 4, class: 'label' }, String(y)));
-    group.append(element('text', { x: last.cx + 18, y: cy + 4, class: 'label' }, String(y)));
+    group.append(element('text', { x: first.cx - LABEL_OFFSET, y: cy, class: 'label' }, name));
+    group.append(element('text', { x: last.cx + LABEL_OFFSET, y: cy, class: 'label' }, name));
+  }
+  for (const star of starPoints(width, height)) {
+    const { cx, cy } = pointAt(star.x, star.y);
+    group.append(element('circle', { cx, cy, r: 4, class: 'star' }));
   }
 }
 
@@ -58,12 +84,18 @@ function drawStones(group, view) {
     group.append(element('circle', {
       cx, cy, r: 14.5, class: classes.join(' '), 'data-x': move.x, 'data-y': move.y, 'data-move': i + 1,
     }));
-    if (view.showNumbers) group.append(element('text', { x: cx, y: cy + 4, class: `number on-${colour}` }, String(i + 1)));
+    if (view.showNumbers) {
+      const isLast = i === view.moves.length - 1;
+      group.append(element('text', { x: cx, y: cy, class: `number on-${colour}${isLast ? ' last' : ''}` }, String(i + 1)));
+    }
   });
   const last = view.moves[view.moves.length - 1];
-  if (last && !view.showNumbers) {
+  if (last) {
     const { cx, cy } = pointAt(last.x, last.y);
-    group.append(element('circle', { cx, cy, r: 4.5, class: 'last-move' }));
+    // With numbers on, a ring round the last stone instead of a dot on it.
+    group.append(view.showNumbers
+      ? element('circle', { cx, cy, r: 11.5, class: 'last-move ring' })
+      : element('circle', { cx, cy, r: 4.5, class: 'last-move' }));
   }
   if (view.winLine) {
     const a = pointAt(view.winLine[0].x, view.winLine[0].y);
@@ -87,15 +119,15 @@ function drawMarks(group, view) {
   }
 }
 
-// view: { width, height, moves (as shown), showNumbers, winLine, hint,
-// preview, cursor, toMove }.
+// view: { width, height, notation, moves (as shown), showNumbers, winLine,
+// hint, preview, cursor, toMove }.
 export function renderBoard(svg, view) {
   const { w, h } = boardSize(view.width, view.height);
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
   svg.replaceChildren();
   svg.append(element('rect', { x: 0, y: 0, width: w, height: h, rx: 10, class: 'wood' }));
   const group = element('g', {});
-  drawGrid(group, view.width, view.height);
+  drawGrid(group, view.width, view.height, view.notation);
   drawStones(group, view);
   drawMarks(group, view);
   svg.append(group);

@@ -13,6 +13,7 @@
 
 import { parseRecord, RecordError } from './records.js';
 import { boardCommand, isRefusal, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './protocol.js';
+import { NOTATIONS } from './notation.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, illegalReason, resultOf } from './rules.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
@@ -44,13 +45,15 @@ export function newSession() {
     turnSeconds: 2,
     side: 'black',      // the person's colour, or 'watch': Morvel plays both
     showNumbers: false,
-    moves: [],
+    notation: 'board',  // how points are named for the person: 'board' (H8) or 'protocol' (7,7)
+    moves: [],          // { x, y, ms }: ms, Morvel's time for its moves
     viewAt: null,       // the number of moves on view while stepping back; null: all
     review: false,      // a loaded record on view: nothing is played until the person plays on
     paused: false,      // watch mode only: no new request after the one under way
     hint: null,         // { point, at: moves on view it is for, forcedWin }
     notice: null,       // what the last event did that the status does not say: { kind, ... }
     collection: null,   // { games, chosen } of a record with several games
+    recordInfo: null,   // the players, result and so on of the loaded record under review
     engine: NO_ENGINE,
   };
 }
@@ -149,8 +152,24 @@ export function phaseOf(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, turnSeconds, side, showNumbers, moves, viewAt, review, paused } = s;
-  return { width, height, turnSeconds, side, showNumbers, moves, viewAt, review, paused };
+  const { width, height, turnSeconds, side, showNumbers, notation, moves, viewAt, review, paused, recordInfo } = s;
+  return { width, height, turnSeconds, side, showNumbers, notation, moves, viewAt, review, paused, recordInfo };
+}
+
+// The game as a record: the players (Morvel with its time a move), the
+// result, the date (`date` as YYYY-MM-DD) and Morvel's time for each of its
+// moves. A loaded record under review keeps its own players and result.
+export function gameRecord(s, date) {
+  const game = gameOf(s);
+  const comments = s.moves.map((m) => (Number.isFinite(m.ms) ? `${m.ms}ms` : ''));
+  if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo }, comments };
+  const morvel = `Morvel (${s.turnSeconds} s a move)`;
+  const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
+  const result = resultOf(game);
+  const info = { PB: name('black'), PW: name('white'), DT: date };
+  if (result.winner) info.RE = result.winner === 'black' ? 'B+' : 'W+';
+  else if (result.draw) info.RE = '0';
+  return { ...game, info, comments };
 }
 
 // A saved session, checked field by field: storage is the browser's and may
@@ -166,16 +185,20 @@ function restored(s, saved) {
   if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
   if (SIDES.includes(saved.side)) next.side = saved.side;
   next.showNumbers = saved.showNumbers === true;
+  if (NOTATIONS.includes(saved.notation)) next.notation = saved.notation;
   next.paused = saved.paused === true && next.side === 'watch';
   const moves = [];
   if (Array.isArray(saved.moves)) {
     for (const m of saved.moves) {
       if (!m || illegalReason(gameOf(next, moves), m.x, m.y)) return next;
-      moves.push({ x: m.x, y: m.y });
+      moves.push(Number.isFinite(m.ms) ? { x: m.x, y: m.y, ms: m.ms } : { x: m.x, y: m.y });
     }
   }
   next.moves = moves;
   next.review = saved.review === true;
+  if (next.review && saved.recordInfo && typeof saved.recordInfo === 'object') {
+    next.recordInfo = Object.fromEntries(Object.entries(saved.recordInfo).filter(([, v]) => typeof v === 'string'));
+  }
   if (Number.isInteger(saved.viewAt) && saved.viewAt >= 0 && saved.viewAt < moves.length) next.viewAt = saved.viewAt;
   return next;
 }
@@ -278,9 +301,10 @@ function openGame(s, game, chosen) {
     review: true,
     hint: null,
     collection: s.collection && { ...s.collection, chosen },
+    recordInfo: game.info,
     notice: {
       kind: 'loaded', count: game.moves.length, width: game.width, height: game.height,
-      warnings: game.warnings, game: chosen + 1, games,
+      warnings: game.warnings, game: chosen + 1, games, notation: game.notation ?? null,
     },
   };
 }
@@ -372,6 +396,10 @@ const personal = {
     return { ...s, showNumbers: on === true };
   },
 
+  setNotation(s, { notation }) {
+    return NOTATIONS.includes(notation) ? { ...s, notation } : s;
+  },
+
   // Pause takes effect after the move under way; go on asks for the next.
   pause(s) {
     return s.side === 'watch' ? { ...s, paused: !s.paused } : s;
@@ -414,7 +442,7 @@ const engineEvents = {
     if (!point || !underWay) return s;
     const reason = illegalReason(gameOf(s, request.moves), point.x, point.y);
     if (reason) return fault(s, ctx, { kind: 'illegalMove', point, reason });
-    const moves = [...request.moves, point];
+    const moves = [...request.moves, { ...point, ms: Math.round(ctx.now - request.started) }];
     s = withEngine(s, { request: null, holds: moves, faults: 0 });
     if (request.kind === 'hint') {
       return {

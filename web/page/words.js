@@ -4,43 +4,49 @@
 // the page's notation and wording live in one place. Pure functions.
 
 import { MAX_FAULTS } from './session.js';
+import { pointName } from './notation.js';
 import { MAX_SIDE, MIN_SIDE } from './rules.js';
 
-export function pointName(point) {
-  return `${point.x},${point.y}`;
+// Every function that names a point takes `name`, a function from a point
+// to its name in the notation the person chose (see `namer`); without it
+// points are written as the protocol writes them.
+const protocolName = (point) => pointName(point, 'protocol');
+
+export function namer(session) {
+  return (point) => pointName(point, session.notation, session.height);
 }
 
 const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
 const plural = (count, word) => `${count} ${word}${count === 1 ? '' : 's'}`;
 
-function resultText(result) {
+function resultText(result, name) {
   if (result.winner) {
     const line = result.line;
-    return `${result.winner} wins with five in a row (${pointName(line[0])} to ${pointName(line[line.length - 1])}) at move ${result.atMove + 1}`;
+    return `${result.winner} wins with five in a row (${name(line[0])} to ${name(line[line.length - 1])}) at move ${result.atMove + 1}`;
   }
   return 'a draw: the board is full';
 }
 
-function faultText(cause) {
+function faultText(cause, name) {
   switch (cause.kind) {
     case 'silent': return `did not answer in ${cause.seconds} s`;
     case 'crashed': return 'stopped';
     case 'refused': return `refused a command ("${cause.line}")`;
-    case 'illegalMove': return `answered ${pointName(cause.point)}, which cannot be played there`;
+    case 'illegalMove': return `answered ${name(cause.point)}, which cannot be played there`;
     default: return 'failed';
   }
 }
 
 // The status line: what the session is doing. `now` in milliseconds, on
 // the clock the session's events carry.
-export function statusText(phase, now) {
+export function statusText(phase, now, name = protocolName) {
   const seconds = (started) => `${(Math.max(0, now - started) / 1000).toFixed(1)} s`;
   switch (phase.kind) {
     case 'unavailable': {
       const { cause, detail } = phase.failure;
       if (cause === 'unsupported') return `This browser cannot run Morvel: it needs ${detail}.`;
       if (cause === 'faults') {
-        return `The engine failed ${MAX_FAULTS} times in a row (it ${faultText(detail)}): New game or a reload starts it again.`;
+        return `The engine failed ${MAX_FAULTS} times in a row (it ${faultText(detail, name)}): New game or a reload starts it again.`;
       }
       return 'The engine could not be loaded: reload the page to try again.';
     }
@@ -58,11 +64,11 @@ export function statusText(phase, now) {
     case 'onView': {
       const record = phase.review ? 'Record: ' : '';
       if (phase.at === phase.total && phase.review) {
-        const end = phase.result.over ? resultText(phase.result) : `${phase.toMove} to move`;
+        const end = phase.result.over ? resultText(phase.result, name) : `${phase.toMove} to move`;
         return `Record of ${plural(phase.total, 'move')}: ${end}. ${playOnAdvice(phase)}`.trim();
       }
       const where = `${record}move ${phase.at} of ${phase.total}`;
-      const end = phase.result.over ? `: ${resultText(phase.result)}.` : '.';
+      const end = phase.result.over ? `: ${resultText(phase.result, name)}.` : '.';
       return `${capital(where)}${end} ${playOnAdvice(phase)}`.trim();
     }
     case 'over': {
@@ -80,21 +86,35 @@ export function statusText(phase, now) {
   }
 }
 
+// The end of a game as it stands out above the board: { title, detail },
+// or null while the game on view goes on.
+export function resultBanner(phase, name = protocolName) {
+  const result = phase.kind === 'over' || (phase.kind === 'onView' && phase.at === phase.total) ? phase.result : null;
+  if (!result || !result.over) return null;
+  const line = result.line;
+  const detail = result.winner
+    ? `Five in a row from ${name(line[0])} to ${name(line[line.length - 1])}, at move ${result.atMove + 1}.`
+    : 'The board is full.';
+  let title = result.winner ? `${capital(result.winner)} wins` : 'A draw';
+  if (phase.kind === 'over' && phase.by === 'you') title = 'You win!';
+  if (phase.kind === 'over' && phase.by === 'morvel') title = 'Morvel wins';
+  return { title, detail: phase.kind === 'onView' ? `Record: ${detail.charAt(0).toLowerCase()}${detail.slice(1)}` : detail };
+}
+
 function playOnAdvice(phase) {
   if (phase.result.over) return '';
   if (phase.watching) return 'Play on from here lets Morvel go on.';
   return phase.yours ? 'Click a point to play on from here.' : 'Play on from here lets Morvel move.';
 }
 
-function illegalText(reason, point, width, height) {
-  const where = point ? pointName(point) : 'there';
+function illegalText(reason, where, width, height) {
   if (reason === 'offBoard') return `${where} is off the ${width}x${height} board`;
   if (reason === 'taken') return `${where} is already taken`;
   return 'the game is already over';
 }
 
 // A refused record's reason: where in the record, then what.
-export function recordErrorText(reason) {
+export function recordErrorText(reason, name = protocolName) {
   const place = [reason.game ? `game ${reason.game}` : '', reason.move ? `move ${reason.move}` : '']
     .filter(Boolean).join(', ');
   const at = reason.line ? ` at line ${reason.line}, column ${reason.column}` : '';
@@ -117,14 +137,16 @@ export function recordErrorText(reason) {
       case 'bothColours': return 'one node holds both a black and a white move';
       case 'wrongColour': return `${reason.colour} plays where ${reason.expected} is to move`;
       case 'notAPoint': return `${sgfMove} is no point (a pass has no place here)`;
-      case 'notXY': return `"${reason.token}" is not x,y`;
+      case 'notAMove': return `"${reason.token}" is no move (write h8 or 7,7)`;
+      case 'mixedNotation':
+        return `"${reason.token}" is written otherwise than the moves before it (${reason.notation === 'board' ? 'as h8' : 'as x,y'}): one form throughout`;
       case 'offBoard':
         return sgfMove
           ? `${sgfMove} lies off the ${reason.width}x${reason.height} board`
-          : illegalText('offBoard', reason.point, reason.width, reason.height);
+          : illegalText('offBoard', reason.token ?? name(reason.point), reason.width, reason.height);
       case 'taken':
       case 'over':
-        return illegalText(reason.kind, reason.point);
+        return illegalText(reason.kind, reason.token ?? name(reason.point));
       default: return 'it cannot be read';
     }
   })();
@@ -132,12 +154,12 @@ export function recordErrorText(reason) {
 }
 
 // A notice: { text, alert } for what the last event did, or null.
-export function noticeText(notice) {
+export function noticeText(notice, name = protocolName) {
   if (!notice) return null;
   switch (notice.kind) {
     case 'refused':
       if (notice.reason === 'over') return { text: 'The game is over: New game starts another, Undo takes moves back.', alert: true };
-      return { text: `Not there: ${illegalText(notice.reason, notice.point)}.`, alert: true };
+      return { text: `Not there: ${illegalText(notice.reason, name(notice.point))}.`, alert: true };
     case 'watching':
       return { text: 'Morvel plays both sides: choose a side to play.', alert: true };
     case 'notYourTurn':
@@ -149,19 +171,20 @@ export function noticeText(notice) {
       return { text: 'There is no move to undo.', alert: true };
     case 'hint': {
       const win = notice.forcedWin === null ? '' : ` You have a forced win: five in ${notice.forcedWin + 1} of your moves.`;
-      return { text: `Hint: ${pointName(notice.point)}.${win}`, alert: false };
+      return { text: `Hint: ${name(notice.point)}.${win}`, alert: false };
     }
     case 'morvelSeesWin':
       return { text: `Morvel sees a win: five in ${notice.moves + 1} of its moves.`, alert: false };
     case 'engineReplaced':
-      return { text: `The engine ${faultText(notice.cause)}: a fresh engine takes over.`, alert: true };
+      return { text: `The engine ${faultText(notice.cause, name)}: a fresh engine takes over.`, alert: true };
     case 'loaded': {
       const which = notice.games > 1 ? ` Game ${notice.game} of ${notice.games}: choose another below.` : '';
       const notes = notice.warnings.map((w) => ` Note: game ${w.game} was played under the rule "${w.rule}", not free style.`).join('');
-      return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}.${which}${notes}`, alert: false };
+      const read = { board: ' (moves read as h8)', protocol: ' (moves read as x,y from 0 at the top left)' }[notice.notation] ?? '';
+      return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}${read}.${which}${notes}`, alert: false };
     }
     case 'recordRefused':
-      return { text: `The record was not loaded: ${recordErrorText(notice.reason)}. The game is as it was.`, alert: true };
+      return { text: `The record was not loaded: ${recordErrorText(notice.reason, name)}. The game is as it was.`, alert: true };
     default:
       return null;
   }

@@ -554,6 +554,9 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "result-title").text, "You win!")
         self.assertIn(f"Five in a row from {name(0, 5)} to {name(4, 5)}, at move 9.",
                       self.driver.find_element(By.ID, "result-detail").text)
+        self.driver.find_element(By.ID, "numbers").click()
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "circle.last-move")), 1,
+                         "the last move marked with numbers on")
         page.shot("end-of-game")
         sgf = self.show_record("copy-sgf")
         self.assertRegex(sgf, r"PB\[Player\]PW\[Morvel \(2 s a move\)\]DT\[\d{4}-\d\d-\d\d\]RE\[B\+\]")
@@ -655,6 +658,120 @@ class PhoneTest(unittest.TestCase):
         finally:
             driver.quit()
             server.shutdown()
+
+class LooksTest(unittest.TestCase):
+    """The page on phones and desktops, light and dark."""
+
+    SCREENS = {"phone-upright": (390, 844, True), "phone-sideways": (844, 390, True),
+               "laptop": (1280, 800, False), "desktop": (1920, 1080, False)}
+
+    def with_page(self, screen, body, dark=False):
+        width, height, phone = self.SCREENS[screen]
+        server = serve()
+        driver = browser(width, height, phone=phone)
+        try:
+            if not phone:
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            if dark:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            page = Page(driver, f"http://127.0.0.1:{server.server_port}/index.html")
+            page.open()
+            body(page, driver)
+        finally:
+            driver.quit()
+            server.shutdown()
+
+    def resize(self, page, width, height):
+        page.choose("width", str(width))
+        page.choose("height", str(height))
+        page.wait(lambda: page.status().startswith("Your move"), f"the {width}x{height} board")
+
+    def board_box(self, driver):
+        return driver.execute_script(
+            "const r = document.getElementById('board').getBoundingClientRect();"
+            "const label = document.querySelector('#board text.label').getBoundingClientRect();"
+            "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height,"
+            " label: label.height, innerWidth, innerHeight};")
+
+    def test_every_board_fits_every_screen_with_readable_labels(self):
+        for screen in self.SCREENS:
+            def body(page, driver):
+                for width, height in ((5, 5), (21, 21), (21, 7), (7, 21)):
+                    with self.subTest(screen=screen, board=f"{width}x{height}"):
+                        self.resize(page, width, height)
+                        box = self.board_box(driver)
+                        self.assertGreaterEqual(box["left"], 0)
+                        self.assertLessEqual(box["right"], box["innerWidth"])
+                        if screen != "phone-upright":
+                            self.assertLessEqual(box["bottom"], box["innerHeight"], "the whole board in view")
+                        self.assertGreaterEqual(box["label"], 9, "labels large enough to read")
+                        if screen == "laptop" and (width, height) in ((5, 5), (21, 7)):
+                            page.click_point(width // 2, height // 2)
+                            page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+                            page.settle()
+                            page.shot(f"board-{width}x{height}")
+                            page.click("new-game")
+            self.with_page(screen, body)
+
+    def test_a_phone_sideways(self):
+        def body(page, driver):
+            self.resize(page, 21, 21)
+            page.tap_point(10, 10)
+            page.tap_point(10, 10)
+            page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+            page.settle()
+            box = self.board_box(driver)
+            self.assertGreaterEqual(box["height"], box["innerHeight"] - 60, "the board as tall as the screen allows")
+            panel = driver.find_element(By.CSS_SELECTOR, ".panel").rect
+            self.assertGreaterEqual(panel["x"], box["right"], "the controls beside the board")
+            page.shot("phone-sideways")
+        self.with_page("phone-sideways", body)
+
+    def test_touch_targets_are_a_finger_high(self):
+        def body(page, driver):
+            page.tap_point(7, 7)
+            page.tap_point(7, 7)
+            page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+            page.settle()
+            small = driver.execute_script(
+                "return [...document.querySelectorAll('button, select, label.check, summary')]"
+                ".filter(e => e.offsetParent !== null && e.getBoundingClientRect().height < 44)"
+                ".map(e => e.id || e.textContent.trim());")
+            self.assertEqual(small, [])
+        self.with_page("phone-upright", body)
+
+    def test_text_contrast_in_light_and_dark(self):
+        for dark in (False, True):
+            def body(page, driver):
+                page.click_point(7, 7)
+                page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+                page.settle()
+                page.click_point(7, 7)  # taken: an alert notice to measure
+                pairs = driver.execute_script("""
+                    const colour = (e) => getComputedStyle(e).color;
+                    const background = (e) => {
+                      for (; e; e = e.parentElement) {
+                        const c = getComputedStyle(e).backgroundColor;
+                        if (c !== 'rgba(0, 0, 0, 0)' && c !== 'transparent') return c;
+                      }
+                      return 'rgb(255, 255, 255)';
+                    };
+                    const wood = getComputedStyle(document.querySelector('#board .wood')).fill;
+                    const label = document.querySelector('#board text.label');
+                    const pick = ['#status', '#notice', 'h1', 'label', '#new-game', '#hint', '#move-list th',
+                                  '#move-list button.move', '#move-list button.move.current', 'summary'];
+                    return pick.map((s) => document.querySelector(s)).filter(Boolean)
+                      .map((e) => [e.id || e.tagName, colour(e), background(e)])
+                      .concat([['board label', getComputedStyle(label).fill, wood]]);""")
+                for what, fg, bg in pairs:
+                    self.assertGreaterEqual(contrast(fg, bg), 4.5, f"{what}: {fg} on {bg} (dark: {dark})")
+                if dark:
+                    page.shot("dark-mode")
+            with self.subTest(dark=dark):
+                self.with_page("laptop", body, dark=dark)
+
 
 class SilentWorkerTest(unittest.TestCase):
     def test_a_worker_that_never_answers_is_replaced(self):

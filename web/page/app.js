@@ -7,7 +7,7 @@
 import { EngineClient, missingForEngine } from './engine.js';
 import { attachInput } from './input.js';
 import { writeMoveList, writeSgf } from './records.js';
-import { boardSize, renderBoard } from './render.js';
+import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, resultOf } from './rules.js';
 import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
@@ -184,11 +184,14 @@ function render() {
   const game = { width: s.width, height: s.height, moves };
   const { w, h } = boardSize(s.width, s.height);
   $('board').style.setProperty('--board-aspect', String(w / h));
+  $('board').style.setProperty('--board-units', String(w));
   renderResult();
+  const labelSize = labelSizeFor($('board').getBoundingClientRect().width / w);
+  $('board').dataset.labelSize = String(labelSize);
   renderBoard($('board'), {
     width: s.width, height: s.height, notation: s.notation, moves, showNumbers: s.showNumbers, winLine: resultOf(game).line,
     hint: s.hint && s.hint.at === moves.length ? s.hint.point : null,
-    preview: marks.preview, cursor: marks.cursor, toMove: colourToMove(game),
+    preview: marks.preview, cursor: marks.cursor, toMove: colourToMove(game), labelSize,
   });
   renderControls();
   renderMoveList();
@@ -283,6 +286,11 @@ function start() {
   });
   dispatch({ type: 'boot', saved: loadGame(), missing: missingForEngine() });
   render();
+  // The labels follow the board's size on the screen.
+  new ResizeObserver(() => {
+    const { w } = boardSize(session.width, session.height);
+    if (String(labelSizeFor($('board').getBoundingClientRect().width / w)) !== $('board').dataset.labelSize) render();
+  }).observe($('board'));
   setInterval(() => dispatch({ type: 'tick' }), TICK_MS);
 }
 

@@ -50,7 +50,7 @@ export function starPoints(width, height) {
   return points;
 }
 
-function drawGrid(group, width, height, notation) {
+function drawGrid(group, width, height, notation, labelSize) {
   const first = pointAt(0, 0);
   const last = pointAt(width - 1, height - 1);
   const board = notation === 'board';
@@ -58,15 +58,15 @@ function drawGrid(group, width, height, notation) {
     const { cx } = pointAt(x, 0);
     const name = board ? columnName(x) : String(x);
     group.append(element('line', { x1: cx, y1: first.cy, x2: cx, y2: last.cy, class: 'grid' }));
-    group.append(element('text', { x: cx, y: first.cy - LABEL_OFFSET, class: 'label' }, name));
-    group.append(element('text', { x: cx, y: last.cy + LABEL_OFFSET, class: 'label' }, name));
+    group.append(element('text', { x: cx, y: first.cy - LABEL_OFFSET, class: 'label', 'font-size': labelSize }, name));
+    group.append(element('text', { x: cx, y: last.cy + LABEL_OFFSET, class: 'label', 'font-size': labelSize }, name));
   }
   for (let y = 0; y < height; ++y) {
     const { cy } = pointAt(0, y);
     const name = board ? rowName(y, height) : String(y);
     group.append(element('line', { x1: first.cx, y1: cy, x2: last.cx, y2: cy, class: 'grid' }));
-    group.append(element('text', { x: first.cx - LABEL_OFFSET, y: cy, class: 'label' }, name));
-    group.append(element('text', { x: last.cx + LABEL_OFFSET, y: cy, class: 'label' }, name));
+    group.append(element('text', { x: first.cx - LABEL_OFFSET, y: cy, class: 'label', 'font-size': labelSize }, name));
+    group.append(element('text', { x: last.cx + LABEL_OFFSET, y: cy, class: 'label', 'font-size': labelSize }, name));
   }
   for (const star of starPoints(width, height)) {
     const { cx, cy } = pointAt(star.x, star.y);
@@ -119,15 +119,22 @@ function drawMarks(group, view) {
   }
 }
 
+// The labels' size in board units for a board drawn at `scale` screen
+// pixels a unit: large enough to read on a small screen, no larger than
+// the margin holds.
+export function labelSizeFor(scale) {
+  return Math.min(20, Math.max(14, 9.5 / (scale || 1)));
+}
+
 // view: { width, height, notation, moves (as shown), showNumbers, winLine,
-// hint, preview, cursor, toMove }.
+// hint, preview, cursor, toMove, labelSize }.
 export function renderBoard(svg, view) {
   const { w, h } = boardSize(view.width, view.height);
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
   svg.replaceChildren();
   svg.append(element('rect', { x: 0, y: 0, width: w, height: h, rx: 10, class: 'wood' }));
   const group = element('g', {});
-  drawGrid(group, view.width, view.height, view.notation);
+  drawGrid(group, view.width, view.height, view.notation, view.labelSize ?? 15);
   drawStones(group, view);
   drawMarks(group, view);
   svg.append(group);

@@ -13,6 +13,10 @@ std::uint64_t state = kStartState;
 
 void seedRandom(std::uint32_t seed) { state = kStartState ^ (std::uint64_t{seed} * 0x9e3779b97f4a7c15ULL); }
 
+RandomState randomState() { return state; }
+
+void setRandomState(RandomState saved) { state = saved; }
+
 int drawRandom() {
   // splitmix64: one multiply-xorshift chain per draw, good enough statistics
   // for tie-breaking noise and cheap on the evaluation's hot path.

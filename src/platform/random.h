@@ -6,6 +6,12 @@
 namespace morvel {
 
 void seedRandom(std::uint32_t seed);
+
+// The generator's whole state, to put back after work that must leave no
+// trace in the draws that follow it.
+using RandomState = std::uint64_t;
+RandomState randomState();
+void setRandomState(RandomState saved);
 // A non-negative 31-bit value.
 int drawRandom();
 

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "protocol/command_loop.h"
+#include "think/warm_up.h"
 
 // 0 when the host took the bytes, -1 when its output is gone (a manager
 // that closed the pipe).
@@ -57,11 +58,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* inputBuffer() { return input; }
 EMSCRIPTEN_KEEPALIVE int inputBufferSize() { return kInputBufferSize; }
 
-// Starts a fresh protocol session.
+// Starts a fresh protocol session, with the engine's code warmed up first
+// so that the first move is thought at the speed of the later ones.
 EMSCRIPTEN_KEEPALIVE void startSession() {
   // A browser coarsens its clock, and the think step must time its
   // placements for long enough on such a clock.
   morvel::installClock(morvel::withMeasuredStep(morvel::systemClock()));
+  morvel::warmUp(morvel::kWarmUpMilliseconds);
   hostOut.clear();
   loop.emplace(hostOut);
 }

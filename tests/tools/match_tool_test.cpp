@@ -34,11 +34,14 @@ TEST(MatchTool, SelfPlayGamesAreClean) {
 
 // Stand-in brains that fault in one way each, right after START: the judge
 // must name the fault and charge it to the brain that made it, in both games.
+// The late one sleeps from START on, so it must stay late however long the
+// other brain takes to answer its own START (a WebAssembly brain warms up
+// first).
 TEST(MatchTool, FaultsAreToldApart) {
   const struct { const char* script; const char* counts; } cases[] = {
       {"read a; echo OK; exit 3", "crash 2 hang 0 late 0 illegal 0 unparsable 0"},
       {"read a; echo OK; cat >/dev/null", "crash 0 hang 2 late 0 illegal 0 unparsable 0"},
-      {"read a; echo OK; sleep 0.5; echo 1,1; cat >/dev/null", "crash 0 hang 0 late 2 illegal 0 unparsable 0"},
+      {"read a; echo OK; sleep 1.2; echo 1,1; cat >/dev/null", "crash 0 hang 0 late 2 illegal 0 unparsable 0"},
       {"read a; echo OK; echo 7,0; cat >/dev/null", "crash 0 hang 0 late 0 illegal 2 unparsable 0"},
       {"read a; echo OK; echo one,one; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},
       {"read a; echo NO; cat >/dev/null", "crash 0 hang 0 late 0 illegal 0 unparsable 2"},

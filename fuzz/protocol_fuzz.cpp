@@ -3,7 +3,9 @@
 // request ends in milliseconds. After every command the harness checks what
 // must always hold, against its own record of the game that it keeps from the
 // commands and replies alone:
-// - every reply line has one of the engine's reply forms;
+// - every reply line has one of the engine's reply forms, and the search's
+//   detail lines (INFO show_detail) come only when asked for, only before a
+//   move, and each of its own form;
 // - a move lands on an empty cell of the board of the current game;
 // - a refused command leaves the stones as they were;
 // - the game model equals a recount from the stones played.
@@ -23,6 +25,7 @@
 #include "support/model_check.h"
 #include "support/session_match.h"
 #include "think/think.h"
+#include "think/think_report.h"
 
 namespace {
 
@@ -79,6 +82,33 @@ bool isMessageLine(const std::string& line) {
          line == "MESSAGE " + std::to_string(n) + "...";
 }
 
+bool hasPrefix(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+// A live line of the root search: REFRESH, or POS, DONE, BEST or LOST with
+// a cell of the board.
+bool isLiveLine(const std::string& line, int width, int height) {
+  if (line == "MESSAGE REALTIME REFRESH") return true;
+  for (const char* what : {"POS ", "DONE ", "BEST ", "LOST "}) {
+    const std::string prefix = std::string("MESSAGE REALTIME ") + what;
+    if (hasPrefix(line, prefix.c_str())) return testing::isMoveLine(line.substr(prefix.size()), width, height);
+  }
+  return false;
+}
+
+// "MESSAGE depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>", every cell on
+// the board.
+bool isSummaryLine(const std::string& line, int width, int height) {
+  std::istringstream in(line);
+  std::string message, depth, d, ev, v, n, nodes, tm, ms, pv;
+  if (!(in >> message >> depth >> d >> ev >> v >> n >> nodes >> tm >> ms >> pv)) return false;
+  if (message != "MESSAGE" || depth != "depth" || ev != "ev" || n != "n" || tm != "tm" || pv != "pv") return false;
+  int cells = 0;
+  for (std::string cell; in >> cell; ++cells) {
+    if (!testing::isMoveLine(cell, width, height)) return false;
+  }
+  return cells > 0;
+}
+
 // The harness's own record of the game: board size and stones by letter.
 struct Game {
   bool started = false;
@@ -113,6 +143,10 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
     } else if (line.rfind("ERROR ", 0) == 0 && line.size() > 6) {
       noFreeCell = noFreeCell || line == "ERROR no free cell left";
     } else if (isMessageLine(line) && i + 1 < lines.size()) {
+    } else if ((thinkDetail & kLiveLines) != 0 && i + 1 < lines.size() && game.started &&
+               isLiveLine(line, game.width, game.height)) {
+    } else if ((thinkDetail & kSummaryLines) != 0 && i + 1 < lines.size() && game.started &&
+               isSummaryLine(line, game.width, game.height)) {
     } else if (name == "ABOUT" && lines.size() == 4) {
     } else if (game.started && testing::isMoveLine(line, game.width, game.height)) {
       if (move != -1) fault("two moves for one command", command, output);
@@ -167,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const FixedSchedule schedule{100, 20, 6};
   installClock({[] { return Ticks{1'000'000}; }, 1'000'000'000});
   fixedSchedule = &schedule;
+  thinkDetail = 0;
   std::ostringstream out;
   CommandLoop loop(out);
   Game game;

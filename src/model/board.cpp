@@ -93,6 +93,7 @@ void windowCells(int w, int width, int height, int cells[5]) {
 int setupBoard(int width, int height) {
   if (storage.ready) releaseBoard();
   writeWeights();
+  boardWidth = width;
   cellCount = width * height;
   freeSlotCount = cellCount;
   const int windows = windowCountFor(width, height);

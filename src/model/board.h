@@ -45,6 +45,7 @@ struct SideState {
 inline SideState sideX;  // the engine
 inline SideState sideO;  // the opponent
 
+inline int boardWidth = 0;  // columns: a cell is x + y * boardWidth
 inline int cellCount = 0;
 inline int freeSlotCount = 0;
 inline int cellToSlot[kMaxCells];

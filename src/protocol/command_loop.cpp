@@ -7,6 +7,7 @@
 #include "protocol/input.h"
 #include "protocol/parse.h"
 #include "think/think.h"
+#include "think/think_report.h"
 
 namespace morvel {
 
@@ -53,7 +54,10 @@ bool checkCell(int x, int y, int& cell, const char*& reason) {
 
 void answerWithEngineMove(std::ostream& out) {
   int move = think('X', protocol.turnBudget, protocol.leftBudget);
-  if (!isLegalMove(move)) move = fallbackMove();
+  if (!isLegalMove(move)) {
+    move = fallbackMove();
+    if (move >= 0) reportCellPlayed(move, 0);
+  }
   if (move < 0) {
     out << "ERROR no free cell left\n";
     return;
@@ -116,7 +120,11 @@ void commandInfo(const Command& command) {
   };
   const std::string_view key = nextWord();
   int value = 0;
-  if (!parseSaturatedInt(nextWord(), value)) return;
+  const bool parsed = parseSaturatedInt(nextWord(), value);
+  // Detail is off unless asked for in so many words: anything but a
+  // non-negative number leaves a manager's byte-for-byte output.
+  if (equalsIgnoringCase(key, "show_detail")) thinkDetail = parsed && value > 0 ? value & (kLiveLines | kSummaryLines) : 0;
+  if (!parsed) return;
   if (equalsIgnoringCase(key, "timeout_turn")) protocol.turnBudget = budgetFromMilliseconds(value);
   if (equalsIgnoringCase(key, "time_left")) protocol.leftBudget = budgetFromMilliseconds(value);
 }

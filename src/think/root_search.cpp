@@ -5,6 +5,7 @@
 #include "search/kernel/stone.h"
 #include "search/kernel/stop_signal.h"
 #include "search/threats/threat_search.h"
+#include "think/think_report.h"
 #include "think/think_state.h"
 
 namespace morvel {
@@ -26,22 +27,39 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
   CellSet& listed = plySets[0];
   clearSet(listed);
   for (int i = 0; i < length; ++i) insertMember(listed, rootList[i]);
+  // Lines are traced only for a board program that asked for them; the
+  // plain search visits the same nodes.
+  const bool traced = reportsSummary();
+  rootSearchCut = false;
   for (int i = 0; i < length && lowerBound < upperBound; ++i) {
-    if (readCounter() - thinkStart >= hardBudget && bestSlot != -1) return lowerBound;
+    if (readCounter() - thinkStart >= hardBudget && bestSlot != -1) {
+      rootSearchCut = true;
+      return lowerBound;
+    }
     const int s = rootList[i];
+    reportRootMoveBegins(s);
     int score;
+    bool opponentWins = false;
+    bool searchLine = false;
     if (refutations[s] > 0) {
       score = -refutations[s];
+      opponentWins = true;
     } else {
       UndoRecord record;
       placeStone(mover, other, s, 6, record);
       int reply = -1;
-      score = -alphaBetaNode(other, mover, 1, depth, -upperBound, -lowerBound, reply);
+      score = traced ? -alphaBetaNodeTracingLine(other, mover, 1, depth, -upperBound, -lowerBound, reply)
+                     : -alphaBetaNode(other, mover, 1, depth, -upperBound, -lowerBound, reply);
+      searchLine = traced;
       if (!searchStopped && score > lowerBound && refutations[s] == -1) {
         const int win = opponentWinAfterMove(mover, other);
         if (!searchStopped) {
           refutations[s] = win;
-          if (win > 0) score = -win;
+          if (win > 0) {
+            score = -win;
+            opponentWins = true;
+            searchLine = false;
+          }
         }
       }
       if (reply != -1 && !hasMember(listed, reply)) {
@@ -51,10 +69,17 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
       undoStone(mover, other, record);
     }
     // A search cut short by the deadline proves nothing about its move.
-    if (searchStopped) return lowerBound;
+    if (searchStopped) {
+      rootSearchCut = true;
+      return lowerBound;
+    }
+    if (opponentWins || score < -kDecidedLine) reportLost(s);
+    reportRootMoveEnds(s);
     if (score > lowerBound) {
       lowerBound = score;
       bestSlot = s;
+      if (traced) keepBestLine(s, score, searchLine);
+      reportBestIfChanged(s);
     }
   }
   return lowerBound;

@@ -15,6 +15,7 @@
 #include "think/root_scoring.h"
 #include "think/root_search.h"
 #include "think/search_state.h"
+#include "think/think_report.h"
 #include "think/think_state.h"
 #include "think/time_control.h"
 
@@ -73,9 +74,11 @@ void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
   const int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
   for (int depth = 6; depth <= deepest; depth += 2) {
     for (int i = 0; i < length; ++i) rootList[i] = i;
+    reportDepthBegins();
     const Ticks tS = readCounter();
     rootSearch(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
     const Ticks tE = readCounter();
+    reportDepth(depth, rootSearchCut);
     if (searchStopped) return;
     deepestIteration = depth;
     // A further iteration only if the last one, times the width, still fits.
@@ -108,6 +111,7 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   armDeadline(emergencyDeadline(turnBudget, leftBudget));
   deepestIteration = 0;
   winNodeLimit = refuteNodeLimit = 0;
+  beginReport();
 
   rebuildSearchState();
   const int candidates = scoreRootCandidates(mover, other, rootCandidates, 0, freeSlotCount, rootScores);
@@ -118,6 +122,8 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   }
   if (immediateAnswer(candidates)) {
     bestSlot = 0;
+    reportMovePlayed(0, 0, rootScores[0]);
+    reportBestPlayed(0);
     return slotToCell[0];
   }
   bestSlot = -1;
@@ -129,7 +135,9 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   int nodes = 0;
   const int ownWin = threatSearch(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
   if (ownWin >= 1 && bestSlot >= 0) {
+    reportMovePlayed(0, bestSlot, ownWin);
     if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
+    reportBestPlayed(bestSlot);
     return slotToCell[bestSlot];
   }
   prepareRefutations(mover, other, limits.refute);
@@ -138,6 +146,8 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   // Only a search stopped by the deadline before its first root move leaves
   // no move; the best-ordered cell is the answer then.
   if (bestSlot < 0) bestSlot = 0;
+  reportMovePlayed(deepestIteration, bestSlot, rootScores[bestSlot]);
+  reportBestPlayed(bestSlot);
   return slotToCell[bestSlot];
 }
 

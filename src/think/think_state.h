@@ -14,6 +14,7 @@ inline int winNodeLimit = 0;       // node budget of the search for the engine's
 inline int rootCandidates[kMaxCells];
 inline int rootScores[kMaxCells];
 inline int deepestIteration = 0;  // depth of the last root-search iteration that finished
+inline bool rootSearchCut = false;  // the last iteration ended before its last root move
 // Per root move: 0 no opponent-win test needed, -1 pending, else its result.
 inline int refutationCache[kMaxCells];
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/command_loop.h"
+#include "think/think_report.h"
 #include "support/session_match.h"
 
 namespace morvel {
@@ -53,18 +54,40 @@ bool knownReply(const std::string& line) {
          testing::isMoveLine(line, 21, 21);
 }
 
+// With the search's detail asked for, the lines of a think are MESSAGE
+// lines that end in a move of the usual form; asked for nothing, only the
+// forced-win line may come before a move.
+void checkLinesOfThinks(const std::vector<std::string>& lines, int stream, const std::string& detail) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.rfind("MESSAGE ", 0) != 0) continue;
+    const bool forcedWin = line.size() > 11 && line.compare(line.size() - 3, 3, "...") == 0;
+    ASSERT_TRUE(thinkDetail != 0 || forcedWin) << "stream " << stream << ", " << detail << ": " << line;
+    ASSERT_LT(i + 1, lines.size()) << "stream " << stream << ": a think's line after its move";
+    const std::string& next = lines[i + 1];
+    ASSERT_TRUE(next.rfind("MESSAGE ", 0) == 0 || testing::isMoveLine(next, 21, 21))
+        << "stream " << stream << ": " << line << " then " << next;
+  }
+}
+
 TEST(ProtocolFuzz, RandomStreamsGetKnownRepliesOnly) {
   std::mt19937 rng(4242);
+  // Every bit combination and values that ask for nothing, one a stream.
+  const char* details[] = {"0", "1", "2", "3", "7", "-1", "x", "", "4", "99999999999", "+3", "3 2"};
   for (int stream = 0; stream < 40; ++stream) {
-    std::string script = "START " + std::to_string(5 + rng() % 17) + "\n";
+    const std::string detail = std::string("INFO show_detail ") + details[stream % 12] + "\n";
+    std::string script = "START " + std::to_string(5 + rng() % 17) + "\n" + detail;
     for (int i = 0; i < 60; ++i) script += randomCommand(rng);
     std::istringstream in(script);
     std::ostringstream out;
     ASSERT_EQ(runCommandLoop(in, out), 0);
-    for (const auto& line : testing::splitLines(out.str())) {
+    const auto lines = testing::splitLines(out.str());
+    for (const auto& line : lines) {
       ASSERT_TRUE(knownReply(line)) << "stream " << stream << " replied: " << line;
     }
+    checkLinesOfThinks(lines, stream, detail);
   }
+  thinkDetail = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "search/alphabeta/candidates.h"
 #include "search/alphabeta/frontier.h"
+#include "search/alphabeta/principal_line.h"
 #include "search/kernel/double_four.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
@@ -29,11 +30,13 @@ int selectBest(const int* candidates, int count, int* scores) {
   return candidates[i];
 }
 
-}  // namespace
-
-int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
+// kLine: also keep the principal line; off, this is the plain search, which
+// compiles to what it was before lines existed.
+template <bool kLine>
+int searchNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
   bestMove = -1;
   ++searchNodeCount;
+  if constexpr (kLine) clearLine(ply);
   const int decided = mateCheck(mover, other, ply);
   if (decided != 0) {
     if (decided == winAt(ply + 3)) findDoubleFourMove(mover, other, ply, bestMove);
@@ -64,17 +67,35 @@ int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int a
     UndoRecord record;
     placeStone(mover, other, m, 6, record);
     int reply = -1;
-    const int v = ply + 2 == maxPly ? -frontierNode(other, mover, ply + 1, -beta, -alpha, reply)
-                                    : -alphaBetaNode(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    int v;
+    if constexpr (kLine) {
+      v = ply + 2 == maxPly ? -frontierNodeTracingLine(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -searchNode<true>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    } else {
+      v = ply + 2 == maxPly ? -frontierNode(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -searchNode<false>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    }
     if (reply != -1) tryOrder[tryLength++] = reply;
     if (v > alpha) {
       alpha = v;
       bestMove = m;
+      if constexpr (kLine) extendLine(ply, m);
     }
     undoStone(mover, other, record);
     removeMember(untried, m);
   }
   return alpha;
+}
+
+}  // namespace
+
+int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
+  return searchNode<false>(mover, other, ply, maxPly, alpha, beta, bestMove);
+}
+
+int alphaBetaNodeTracingLine(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta,
+                             int& bestMove) {
+  return searchNode<true>(mover, other, ply, maxPly, alpha, beta, bestMove);
 }
 
 }  // namespace morvel

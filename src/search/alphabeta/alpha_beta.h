@@ -12,4 +12,9 @@ inline int searchWidth = 4;
 // point when the mate check finds one.
 int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove);
 
+// The same search, visiting the same nodes, that also keeps the line of best
+// moves from this ply on in principalLines (principal_line.h).
+int alphaBetaNodeTracingLine(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta,
+                             int& bestMove);
+
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "search/alphabeta/frontier.h"
 
+#include "search/alphabeta/principal_line.h"
 #include "search/alphabeta/quiescence.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
@@ -22,11 +23,12 @@ void quietCandidates(const SideState& mover, const SideState& other, CellSet& se
   }
 }
 
-}  // namespace
-
-int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
+// kLine: also keep the principal line (the move that last raised alpha).
+template <bool kLine>
+int frontier(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
   bestMove = -1;
   ++searchNodeCount;
+  if constexpr (kLine) clearLine(ply);
   const int decided = mateCheck(mover, other, ply);
   if (decided != 0) return decided;
   const int threat = mateCheck(other, mover, ply);
@@ -49,9 +51,20 @@ int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int bet
     if (v > alpha) {
       alpha = v;
       bestMove = moves[i];
+      if constexpr (kLine) endLineWith(ply, moves[i]);
     }
   }
   return alpha;
+}
+
+}  // namespace
+
+int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
+  return frontier<false>(mover, other, ply, alpha, beta, bestMove);
+}
+
+int frontierNodeTracingLine(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
+  return frontier<true>(mover, other, ply, alpha, beta, bestMove);
 }
 
 }  // namespace morvel

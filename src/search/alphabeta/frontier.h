@@ -7,4 +7,7 @@ namespace morvel {
 // order, each valued by the quiescence search.
 int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove);
 
+// The same, also keeping its move in principalLines (principal_line.h).
+int frontierNodeTracingLine(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove);
+
 }  // namespace morvel

@@ -1,0 +1,133 @@
+#include "think/think_report.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "model/board.h"
+#include "search/alphabeta/principal_line.h"
+#include "search/kernel/node_counter.h"
+#include "think/think.h"
+#include "think/think_state.h"
+
+namespace morvel {
+
+namespace {
+
+// The best line so far, in slots: the root move and the line below it.
+int bestLine[kPlySetCount + 1];
+int bestLineLength = 0;
+int bestScore = 0;
+int reportedBest = -1;
+std::uint64_t nodesAtStart = 0;
+
+void writeLine(const char* text) { *thinkOutput << "MESSAGE " << text << '\n' << std::flush; }
+
+void writeCell(int cell, char* text) { std::snprintf(text, 16, "%d,%d", cell % boardWidth, cell / boardWidth); }
+
+void writeRealtime(const char* what, int slot) {
+  char cell[16];
+  writeCell(slotToCell[slot], cell);
+  char text[48];
+  std::snprintf(text, sizeof text, "REALTIME %s %s", what, cell);
+  writeLine(text);
+}
+
+// "depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>".
+void writeSummary(int depth, bool cut, int score, const int* cells, int length) {
+  char scoreText[16];
+  writeScore(score, scoreText);
+  const long long ms = (readCounter() - thinkStart) * 1000 / counterFrequency();
+  char text[64 + (kPlySetCount + 1) * 8];
+  int at = std::snprintf(text, sizeof text, "depth %d%s ev %s n %llu tm %lld pv", depth, cut ? "*" : "", scoreText,
+                         static_cast<unsigned long long>(searchNodeCount - nodesAtStart), ms);
+  for (int i = 0; i < length; ++i) {
+    char cell[16];
+    writeCell(cells[i], cell);
+    at += std::snprintf(text + at, sizeof text - static_cast<std::size_t>(at), " %s", cell);
+  }
+  writeLine(text);
+}
+
+void writeBestSummary(int depth, bool cut) {
+  int cells[kPlySetCount + 1];
+  for (int i = 0; i < bestLineLength; ++i) cells[i] = slotToCell[bestLine[i]];
+  writeSummary(depth, cut, bestScore, cells, bestLineLength);
+}
+
+}  // namespace
+
+bool reportsLive() { return thinkOutput != nullptr && (thinkDetail & kLiveLines) != 0; }
+bool reportsSummary() { return thinkOutput != nullptr && (thinkDetail & kSummaryLines) != 0; }
+
+void writeScore(int score, char* text) {
+  if (score > kDecidedLine) std::snprintf(text, 16, "+M%d", 8000 - score);
+  else if (score < -kDecidedLine) std::snprintf(text, 16, "-M%d", 8000 + score);
+  else std::snprintf(text, 16, "%d", score);
+}
+
+void beginReport() {
+  nodesAtStart = searchNodeCount;
+  reportedBest = -1;
+  bestLineLength = 0;
+}
+
+void reportDepthBegins() {
+  if (reportsLive()) writeLine("REALTIME REFRESH");
+}
+
+void reportRootMoveBegins(int slot) {
+  if (reportsLive()) writeRealtime("POS", slot);
+}
+
+void reportRootMoveEnds(int slot) {
+  if (reportsLive()) writeRealtime("DONE", slot);
+}
+
+void reportLost(int slot) {
+  if (reportsLive()) writeRealtime("LOST", slot);
+}
+
+void reportBestIfChanged(int slot) {
+  if (slot == reportedBest) return;
+  reportedBest = slot;
+  if (reportsLive()) writeRealtime("BEST", slot);
+}
+
+void keepBestLine(int slot, int score, bool withSearchLine) {
+  bestScore = score;
+  bestLine[0] = slot;
+  bestLineLength = 1;
+  if (!withSearchLine) return;
+  for (int i = 1; i < principalLines.end[1]; ++i) bestLine[bestLineLength++] = principalLines.moves[1][i];
+}
+
+void reportDepth(int depth, bool cut) {
+  if (reportsSummary() && bestLineLength > 0) writeBestSummary(depth, cut);
+}
+
+void reportMovePlayed(int depth, int slot, int score) {
+  if (bestLineLength == 0 || bestLine[0] != slot) {
+    bestLine[0] = slot;
+    bestLineLength = 1;
+    bestScore = score;
+  }
+  if (reportsSummary()) writeBestSummary(depth, false);
+}
+
+void reportBestPlayed(int slot) {
+  reportedBest = -1;
+  reportBestIfChanged(slot);
+}
+
+void reportCellPlayed(int cell, int score) {
+  if (reportsSummary()) writeSummary(0, false, score, &cell, 1);
+  if (reportsLive()) {
+    char text[48];
+    char where[16];
+    writeCell(cell, where);
+    std::snprintf(text, sizeof text, "REALTIME BEST %s", where);
+    writeLine(text);
+  }
+}
+
+}  // namespace morvel

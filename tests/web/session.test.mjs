@@ -7,19 +7,20 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
-import { namer, noticeText, statusText } from '../../web/page/words.js';
+import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, gameRecord, morvelPlays, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
+import { namer, noticeText, scoreText, statusText } from '../../web/page/words.js';
 import { colourToMove, resultOf } from '../../web/page/rules.js';
 
 const STATUS_WORDS = {
   unavailable: /cannot run Morvel|could not be loaded|failed \d times/,
   thinking: /^Morvel is thinking/,
   hinting: /^Morvel looks for a hint/,
+  analysing: /^Morvel analyses the position/,
   waiting: /^Loading the engine/,
   onView: /^(Record|Move \d+ of \d+)/,
   over: /wins?: five in a row|a draw/,
   paused: /^Paused at move/,
-  yourMove: /^Your move \((black|white)\)/,
+  yourMove: /^(Your move \((black|white)\)|Analysis: (black|white) to move)/,
 };
 
 function checkInvariant(s, label) {
@@ -28,7 +29,7 @@ function checkInvariant(s, label) {
   const request = engine.request;
   const live = { width: s.width, height: s.height, moves: s.moves };
   const over = resultOf(live).over;
-  const morvelMoves = s.side === 'watch' || s.side !== colourToMove(live);
+  const morvelMoves = morvelPlays(s, colourToMove(live));
   assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
   if (request && request.sent) assert.equal(engine.status, 'ready', `${label}: a request is only under way in a ready engine`);
   if (request && !request.sent) assert.equal(engine.status, 'loading', `${label}: a request waits only for a loading engine`);
@@ -490,4 +491,66 @@ test('the game as a record: players, result, date and Morvel\'s time for each of
   assert.deepEqual(gameRecord(loaded.s, 'd').info, { PB: 'a', PW: 'b', RE: 'W+' }, 'a record under review keeps its own');
   loaded.act('loadRecord', { text: '15x15: h8 i9' });
   assert.match(loaded.notice(), /Loaded 2 moves on 15x15 \(moves read as h8\)/);
+});
+
+test('the search\'s detail: asked for with the Analysis switch, read while Morvel thinks, kept after its move', () => {
+  const h = new Harness();
+  h.act('setDetail', { on: true });
+  h.place(7, 7);
+  assert.equal(h.lastSent(), 'INFO show_detail 3\nTURN 7,7\n');
+  for (const line of ['MESSAGE REALTIME REFRESH', 'MESSAGE REALTIME POS 8,8', 'MESSAGE REALTIME LOST 8,8',
+    'MESSAGE REALTIME DONE 8,8', 'MESSAGE REALTIME POS 6,6', 'MESSAGE depth 6 ev 74 n 1557 tm 1 pv 6,6 5,5 8,8']) {
+    h.reply(line);
+    assert.equal(h.phase(), 'thinking', `${line} does not end the think`);
+  }
+  const detail = h.s.engine.request.detail;
+  assert.deepEqual([detail.depth, detail.score, detail.searching, detail.lost], [6, { value: 74 }, { x: 6, y: 6 }, [{ x: 8, y: 8 }]]);
+  h.reply('6,6');
+  assert.deepEqual(h.s.analysis.line, [{ x: 6, y: 6 }, { x: 5, y: 5 }, { x: 8, y: 8 }]);
+  assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'score -74 for you');
+  h.place(0, 0);
+  assert.equal(h.s.analysis, null, 'shown until the next stone');
+  assert.equal(h.lastSent(), 'TURN 0,0\n', 'the detail stays on once asked for');
+  h.reply('MESSAGE depth 8 ev -M4 n 9 tm 1 pv 1,1 2,2 3,3 4,4');
+  h.reply('1,1');
+  assert.match(h.notice(), /Morvel sees that it has lost: you can win in 2 of your moves/);
+});
+
+test('a hint explains itself with its line', () => {
+  const h = new Harness({ moves: moves('7,7 8,8') });
+  h.act('hint');
+  assert.equal(h.lastSent(), 'INFO show_detail 3\nBOARD\n7,7,1\n8,8,2\nDONE\n');
+  h.reply('MESSAGE depth 10 ev +M5 n 9 tm 1 pv 6,6 9,9 5,5').reply('6,6');
+  assert.match(h.notice(), /^Hint: G9, line G9 J6 F10\./);
+  assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'you can win in 3 of your moves');
+});
+
+test('analysis mode: stones for both sides, the position on view analysed and never played', () => {
+  const h = new Harness();
+  h.act('setSide', { side: 'analyse' });
+  assert.equal(h.phase(), 'analysing');
+  assert.match(h.lastSent(), /^INFO show_detail 3\nBEGIN\n$/);
+  h.reply('MESSAGE depth 6 ev 30 n 9 tm 1 pv 7,7 8,8').reply('7,7');
+  assert.equal(h.moves(), '', 'not played');
+  assert.equal(h.phase(), 'yourMove');
+  assert.match(h.status(), /^Analysis: black to move/);
+  assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, null), 'score +30 for black');
+  h.place(7, 7);
+  assert.equal(h.phase(), 'analysing', 'white to move, analysed');
+  h.reply('8,8');
+  h.place(8, 8);
+  assert.equal(h.moves(), '7,7 8,8', 'the person plays both colours');
+  const starts = h.starts;
+  h.act('step', { to: 1 });
+  assert.equal(h.starts, starts + 1, 'a think for another position ends with its worker');
+  assert.equal(h.phase(), 'waiting');
+  h.ready();
+  assert.equal(h.lastSent(), 'TURN 7,7\n');
+  assert.match(h.sent[h.sent.length - 2], /INFO show_detail 3\n$/, 'a fresh engine is asked for the detail with START');
+  const record = new Harness({ side: 'analyse' });
+  record.reply('7,7');
+  record.act('loadRecord', { text: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5' });
+  assert.equal(record.phase(), 'over', 'a finished position is not analysed');
+  record.act('step', { to: 4 });
+  assert.equal(record.phase(), 'analysing');
 });

@@ -35,3 +35,34 @@ export function parseWinMessage(line) {
 export function isRefusal(line) {
   return /^(ERROR|UNKNOWN)\b/.test(line.trim());
 }
+
+// A line of the search's detail (INFO show_detail), or null for any other
+// line: { kind: 'refresh' }, { kind: 'pos' | 'done' | 'best' | 'lost', point },
+// or { kind: 'summary', depth, cut, score, nodes, ms, line }, where score is
+// { value } or { mate: k } (a five on the k-th move from now, negative k for
+// the opponent's), from the engine's side.
+export function parseDetailLine(text) {
+  const line = text.trim();
+  const live = /^MESSAGE REALTIME (REFRESH|(POS|DONE|BEST|LOST) (\d+),(\d+))$/.exec(line);
+  if (live) {
+    if (live[1] === 'REFRESH') return { kind: 'refresh' };
+    return { kind: live[2].toLowerCase(), point: { x: Number(live[3]), y: Number(live[4]) } };
+  }
+  const summary = /^MESSAGE depth (\d+)(\*?) ev (-?\d+|[+-]M\d+) n (\d+) tm (\d+) pv((?: \d+,\d+)+)$/.exec(line);
+  if (!summary) return null;
+  const ev = summary[3];
+  const score = /M/.test(ev) ? { mate: (ev[0] === '-' ? -1 : 1) * Number(ev.slice(2)) } : { value: Number(ev) };
+  const points = summary[6].trim().split(' ').map((cell) => {
+    const [x, y] = cell.split(',').map(Number);
+    return { x, y };
+  });
+  return {
+    kind: 'summary', depth: Number(summary[1]), cut: summary[2] === '*', score,
+    nodes: Number(summary[4]), ms: Number(summary[5]), line: points,
+  };
+}
+
+// Asks for the search's detail (both bits) or for none.
+export function detailCommand(on) {
+  return `INFO show_detail ${on ? 3 : 0}\n`;
+}

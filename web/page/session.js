@@ -12,12 +12,14 @@
 // worker, and a late line of an ended worker is known by its generation.
 
 import { parseRecord, RecordError } from './records.js';
-import { boardCommand, isRefusal, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './protocol.js';
+import { boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './protocol.js';
 import { NOTATIONS } from './notation.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, illegalReason, resultOf } from './rules.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
-export const SIDES = ['black', 'white', 'watch'];
+// 'watch': Morvel plays both sides; 'analyse': the person places stones for
+// both, and Morvel analyses the position on view without playing.
+export const SIDES = ['black', 'white', 'watch', 'analyse'];
 // How long past its turn time a thinking engine may stay silent, and a
 // loading one may take, before it counts as dead.
 export const SILENCE_GRACE_MS = 5000;
@@ -33,7 +35,8 @@ const NO_ENGINE = Object.freeze({
   size: null,         // the board it was started on
   holds: null,        // the moves its model holds, in played order, or null: unknown
   timeSent: null,     // the turn time it was told
-  request: null,      // { kind: 'move' | 'hint', moves, width, height, sent, started, forcedWin }
+  detailSent: false,  // whether it was asked for the search's detail
+  request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
   faults: 0,          // in a row, since its last good reply
   failure: null,      // { cause, detail } once it is unavailable
 });
@@ -45,12 +48,17 @@ export function newSession() {
     turnSeconds: 2,
     side: 'black',      // the person's colour, or 'watch': Morvel plays both
     showNumbers: false,
+    showDetail: false,  // the Analysis switch: Morvel's depth, score and line while it thinks
+    showLine: true,     // the line drawn on the board as small numbered stones
     notation: 'board',  // how points are named for the person: 'board' (H8) or 'protocol' (7,7)
     moves: [],          // { x, y, ms }: ms, Morvel's time for its moves
     viewAt: null,       // the number of moves on view while stepping back; null: all
     review: false,      // a loaded record on view: nothing is played until the person plays on
     paused: false,      // watch mode only: no new request after the one under way
     hint: null,         // { point, at: moves on view it is for, forcedWin }
+    // What the last think found, shown until the next stone: { kind, moves,
+    // colour (of the side it thought for), move, depth, score, line, lost }.
+    analysis: null,
     notice: null,       // what the last event did that the status does not say: { kind, ... }
     collection: null,   // { games, chosen } of a record with several games
     recordInfo: null,   // the players, result and so on of the loaded record under review
@@ -69,7 +77,26 @@ function gameOf(s, moves = s.moves) {
 }
 
 export function morvelPlays(s, colour) {
+  if (s.side === 'analyse') return false;
   return s.side === 'watch' || s.side !== colour;
+}
+
+// Whether the engine is asked for its search's detail.
+function wantsDetail(s) {
+  return s.showDetail || s.side === 'analyse';
+}
+
+// A hint always explains itself with its line.
+function detailFor(s, request) {
+  return wantsDetail(s) || request.kind === 'hint';
+}
+
+// In analysis mode, the position on view waits for Morvel's analysis.
+function owesAnalysis(s) {
+  if (s.side !== 'analyse') return false;
+  const viewed = viewedMoves(s);
+  if (resultOf(gameOf(s, viewed)).over) return false;
+  return !(s.analysis && s.analysis.kind === 'analyse' && sameMoves(s.analysis.moves, viewed));
 }
 
 function sameMoves(a, b) {
@@ -120,7 +147,7 @@ export function phaseOf(s) {
   const request = engine.request;
   if (request && request.sent) {
     return {
-      kind: request.kind === 'hint' ? 'hinting' : 'thinking',
+      kind: { hint: 'hinting', analyse: 'analysing', move: 'thinking' }[request.kind],
       started: request.started,
       pausing: request.kind === 'move' && s.side === 'watch' && s.paused,
       viewAt: s.viewAt,
@@ -128,7 +155,7 @@ export function phaseOf(s) {
     };
   }
   if (request) return { kind: 'waiting', request: request.kind };
-  if (s.review || s.viewAt !== null) {
+  if ((s.review || s.viewAt !== null) && s.side !== 'analyse') {
     const game = gameOf(s, viewedMoves(s));
     return {
       kind: 'onView',
@@ -147,13 +174,15 @@ export function phaseOf(s) {
     return { kind: 'over', result, by };
   }
   if (s.side === 'watch' && s.paused) return { kind: 'paused', at: total };
-  return { kind: 'yourMove', colour: colourToMove(gameOf(s)), loading: engine.status !== 'ready' };
+  return {
+    kind: 'yourMove', colour: colourToMove(gameOf(s)), loading: engine.status !== 'ready', analysing: s.side === 'analyse',
+  };
 }
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, turnSeconds, side, showNumbers, notation, moves, viewAt, review, paused, recordInfo } = s;
-  return { width, height, turnSeconds, side, showNumbers, notation, moves, viewAt, review, paused, recordInfo };
+  const { width, height, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
+  return { width, height, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
@@ -185,6 +214,8 @@ function restored(s, saved) {
   if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
   if (SIDES.includes(saved.side)) next.side = saved.side;
   next.showNumbers = saved.showNumbers === true;
+  next.showDetail = saved.showDetail === true;
+  next.showLine = saved.showLine !== false;
   if (NOTATIONS.includes(saved.notation)) next.notation = saved.notation;
   next.paused = saved.paused === true && next.side === 'watch';
   const moves = [];
@@ -214,10 +245,11 @@ function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
   const generation = s.engine.generation + 1;
   ctx.effects.push({ type: 'startWorker', generation });
   const request = keepRequest && s.engine.request
-    ? { ...s.engine.request, sent: false, started: null, forcedWin: null }
+    ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
     : null;
   return withEngine(s, {
-    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, request, faults, failure: null,
+    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, detailSent: false, request, faults,
+    failure: null,
   });
 }
 
@@ -239,7 +271,8 @@ function stillWanted(s, request) {
       (request.sent || !(s.side === 'watch' && s.paused));
   }
   const viewed = viewedMoves(s);
-  return s.side !== 'watch' && sameMoves(request.moves, viewed) && !morvelToMove(s, viewed) &&
+  if (request.kind === 'analyse') return s.side === 'analyse' && sameMoves(request.moves, viewed) && !resultOf(gameOf(s, viewed)).over;
+  return s.side !== 'watch' && s.side !== 'analyse' && sameMoves(request.moves, viewed) && !morvelToMove(s, viewed) &&
     !resultOf(gameOf(s, viewed)).over;
 }
 
@@ -247,6 +280,9 @@ function requestText(s) {
   const { engine } = s;
   const { moves } = engine.request;
   let text = engine.timeSent === s.turnSeconds ? '' : timeCommands(s.turnSeconds);
+  // Once asked for, the detail stays on: the page shows it or not as the
+  // person chooses, and the engine is not told back and forth.
+  if (!engine.detailSent && detailFor(s, engine.request)) text += detailCommand(true);
   const holds = engine.holds;
   if (moves.length === 0) {
     text += holds && holds.length === 0 ? 'BEGIN\n' : 'RESTART\nBEGIN\n';
@@ -257,6 +293,20 @@ function requestText(s) {
     text += boardCommand(moves);
   }
   return text;
+}
+
+// The live picture of a think, one detail line at a time.
+function withDetail(detail, line) {
+  const d = detail || { depth: null, cut: false, score: null, line: null, searching: null, best: null, lost: [] };
+  const same = (a, b) => a && b && a.x === b.x && a.y === b.y;
+  switch (line.kind) {
+    case 'refresh': return { ...d, searching: null };
+    case 'pos': return { ...d, searching: line.point };
+    case 'done': return { ...d, searching: null };
+    case 'best': return { ...d, best: line.point };
+    case 'lost': return d.lost.some((p) => same(p, line.point)) ? d : { ...d, lost: [...d.lost, line.point] };
+    default: return { ...d, depth: line.depth, cut: line.cut, score: line.score, line: line.line };
+  }
 }
 
 // Brings the engine in line with the game after every transition: drops a
@@ -272,9 +322,11 @@ function settle(s, ctx) {
   if (s.engine.status === 'ready' && (size.width !== s.width || size.height !== s.height)) {
     s = restartWorker(s, ctx, { keepRequest: true });
   }
-  if (!s.engine.request && owesMove(s)) {
+  if (!s.engine.request && (owesMove(s) || owesAnalysis(s))) {
+    const kind = owesMove(s) ? 'move' : 'analyse';
+    const moves = kind === 'move' ? s.moves : viewedMoves(s);
     s = withEngine(s, {
-      request: { kind: 'move', moves: s.moves, width: s.width, height: s.height, sent: false, started: null, forcedWin: null },
+      request: { kind, moves, width: s.width, height: s.height, sent: false, started: null, forcedWin: null, detail: null },
     });
   }
   if (s.engine.status === 'ready' && s.engine.request && !s.engine.request.sent) {
@@ -283,6 +335,7 @@ function settle(s, ctx) {
       request: { ...s.engine.request, sent: true, started: ctx.now },
       holds: null,
       timeSent: s.turnSeconds,
+      detailSent: s.engine.detailSent || detailFor(s, s.engine.request),
     });
   }
   return s;
@@ -300,6 +353,7 @@ function openGame(s, game, chosen) {
     viewAt: null,
     review: true,
     hint: null,
+    analysis: null,
     collection: s.collection && { ...s.collection, chosen },
     recordInfo: game.info,
     notice: {
@@ -314,7 +368,7 @@ const personal = {
   place(s, { point }) {
     const refusal = placeRefusal(s, point);
     if (refusal) return { ...s, notice: refusal };
-    return { ...s, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null };
+    return { ...s, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null, analysis: null };
   },
 
   // Back to before the person's last move; when Morvel plays both, one move
@@ -322,11 +376,11 @@ const personal = {
   undo(s) {
     if (s.moves.length === 0) return { ...s, notice: { kind: 'nothingToUndo' } };
     let keep = s.moves.length - 1;
-    if (s.side === 'watch') return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true };
-    if (!s.review) {
+    if (s.side === 'watch') return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true, analysis: null };
+    if (!s.review && s.side !== 'analyse') {
       while (keep > 0 && morvelPlays(s, keep % 2 === 0 ? 'black' : 'white')) --keep;
     }
-    return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null };
+    return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, analysis: null };
   },
 
   step(s, { to }) {
@@ -337,11 +391,11 @@ const personal = {
   // The game cut at the move on view, and played on from there.
   playOn(s) {
     if (s.viewAt === null && !s.review) return s;
-    return { ...s, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null };
+    return { ...s, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
   },
 
   newGame(s, event, ctx) {
-    const next = { ...s, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null };
+    const next = { ...s, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
     // A new game is also the way to try an engine that failed once more.
     return next.engine.status === 'failed' && next.engine.failure.cause !== 'unsupported'
       ? restartWorker(next, ctx, { keepRequest: false, faults: 0 })
@@ -349,12 +403,13 @@ const personal = {
   },
 
   hint(s) {
+    if (s.side === 'analyse') return s;
     const refusal = turnRefusal(s);
     if (refusal) return { ...s, notice: refusal };
     const viewed = viewedMoves(s);
     if (s.engine.status === 'failed' || s.engine.request) return s;
     return withEngine({ ...s, hint: null }, {
-      request: { kind: 'hint', moves: viewed, width: s.width, height: s.height, sent: false, started: null, forcedWin: null },
+      request: { kind: 'hint', moves: viewed, width: s.width, height: s.height, sent: false, started: null, forcedWin: null, detail: null },
     });
   },
 
@@ -385,7 +440,7 @@ const personal = {
   setSize(s, { width, height }) {
     const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
     if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
-    return { ...s, width, height, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null };
+    return { ...s, width, height, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   setTime(s, { seconds }) {
@@ -394,6 +449,14 @@ const personal = {
 
   setNumbers(s, { on }) {
     return { ...s, showNumbers: on === true };
+  },
+
+  setDetail(s, { on }) {
+    return { ...s, showDetail: on === true };
+  },
+
+  setLine(s, { on }) {
+    return { ...s, showLine: on === true };
   },
 
   setNotation(s, { notation }) {
@@ -422,11 +485,12 @@ function current(s, event) {
 const engineEvents = {
   engineReady(s, event, ctx) {
     if (!current(s, event) || s.engine.status !== 'loading') return s;
+    const detail = wantsDetail(s) ? detailCommand(true) : '';
     ctx.effects.push({
-      type: 'send', generation: s.engine.generation, text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds),
+      type: 'send', generation: s.engine.generation, text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detail,
     });
     return withEngine(s, {
-      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds,
+      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds, detailSent: wantsDetail(s),
     });
   },
 
@@ -437,6 +501,8 @@ const engineEvents = {
     const underWay = request && request.sent;
     const forcedWin = parseWinMessage(line);
     if (forcedWin !== null) return underWay ? withEngine(s, { request: { ...request, forcedWin } }) : s;
+    const detail = parseDetailLine(line);
+    if (detail) return underWay ? withEngine(s, { request: { ...request, detail: withDetail(request.detail, detail) } }) : s;
     if (isRefusal(line)) return fault(s, ctx, { kind: 'refused', line });
     const point = parseMoveLine(line);
     if (!point || !underWay) return s;
@@ -444,15 +510,26 @@ const engineEvents = {
     if (reason) return fault(s, ctx, { kind: 'illegalMove', point, reason });
     const moves = [...request.moves, { ...point, ms: Math.round(ctx.now - request.started) }];
     s = withEngine(s, { request: null, holds: moves, faults: 0 });
+    const found = request.detail || {};
+    const analysis = {
+      kind: request.kind, moves: request.moves, colour: colourToMove(gameOf(s, request.moves)), move: point,
+      depth: found.depth ?? null, score: found.score ?? null, line: found.line ?? [point], lost: found.lost ?? [],
+    };
+    if (request.kind === 'analyse') return { ...s, analysis };
     if (request.kind === 'hint') {
       return {
         ...s,
+        analysis,
         hint: { point, at: request.moves.length, forcedWin: request.forcedWin },
-        notice: { kind: 'hint', point, forcedWin: request.forcedWin },
+        notice: { kind: 'hint', point, forcedWin: request.forcedWin, line: found.line ?? null },
       };
     }
-    const seesWin = request.forcedWin !== null && !resultOf(gameOf(s, moves)).over;
-    return { ...s, moves, notice: seesWin ? { kind: 'morvelSeesWin', moves: request.forcedWin } : s.notice };
+    const over = resultOf(gameOf(s, moves)).over;
+    const seesWin = request.forcedWin !== null && !over;
+    const seesLoss = !over && found.score && found.score.mate < 0;
+    const notice = seesWin ? { kind: 'morvelSeesWin', moves: request.forcedWin }
+      : seesLoss ? { kind: 'morvelSeesLoss', moves: Math.ceil(-found.score.mate / 2) } : s.notice;
+    return { ...s, moves, analysis, notice };
   },
 
   // The worker died, or its runtime could not start.

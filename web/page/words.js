@@ -57,6 +57,8 @@ export function statusText(phase, now, name = protocolName) {
     }
     case 'hinting':
       return `Morvel looks for a hint… ${seconds(phase.started)}.`;
+    case 'analysing':
+      return `Morvel analyses the position… ${seconds(phase.started)}.`;
     case 'waiting':
       return phase.request === 'hint'
         ? 'Loading the engine… the hint follows.'
@@ -80,6 +82,7 @@ export function statusText(phase, now, name = protocolName) {
     case 'paused':
       return `Paused at move ${phase.at}: Go on lets Morvel continue.`;
     case 'yourMove':
+      if (phase.analysing) return `Analysis: ${phase.colour} to move; place a stone for either side.`;
       return `Your move (${phase.colour}).${phase.loading ? ' The engine is loading.' : ''}`;
     default:
       return '';
@@ -171,8 +174,11 @@ export function noticeText(notice, name = protocolName) {
       return { text: 'There is no move to undo.', alert: true };
     case 'hint': {
       const win = notice.forcedWin === null ? '' : ` You have a forced win: five in ${notice.forcedWin + 1} of your moves.`;
-      return { text: `Hint: ${name(notice.point)}.${win}`, alert: false };
+      const line = notice.line && notice.line.length > 1 ? `, line ${lineText(notice.line, name)}` : '';
+      return { text: `Hint: ${name(notice.point)}${line}.${win}`, alert: false };
     }
+    case 'morvelSeesLoss':
+      return { text: `Morvel sees that it has lost: you can win in ${notice.moves} of your moves.`, alert: false };
     case 'morvelSeesWin':
       return { text: `Morvel sees a win: five in ${notice.moves + 1} of its moves.`, alert: false };
     case 'engineReplaced':
@@ -188,4 +194,31 @@ export function noticeText(notice, name = protocolName) {
     default:
       return null;
   }
+}
+
+export function lineText(line, name = protocolName) {
+  return line.map(name).join(' ');
+}
+
+// A score in words, from the person's side when playing (Morvel's scores
+// are turned round), or from the side to move when analysing. `thinker` is
+// the colour the engine thought for; `person` the person's colour, or null
+// when analysing.
+export function scoreText(score, thinker, person) {
+  if (!score) return '';
+  const other = thinker === 'black' ? 'white' : 'black';
+  const who = (colour) => {
+    if (person === null) return { subject: capital(colour), its: 'its' };
+    return colour === person ? { subject: 'you', its: 'your', can: true } : { subject: 'Morvel', its: 'its' };
+  };
+  if (score.mate !== undefined) {
+    const winner = score.mate > 0 ? thinker : other;
+    const moves = score.mate > 0 ? (score.mate + 1) / 2 : -score.mate / 2;
+    const w = who(winner);
+    return `${w.subject} ${w.can ? 'can win' : 'wins'} in ${Math.ceil(moves)} of ${w.its} moves`;
+  }
+  const seenBy = person === null ? thinker : person;
+  const value = seenBy === thinker ? score.value : -score.value;
+  const side = person === null ? ` for ${thinker}` : ' for you';
+  return `score ${value > 0 ? '+' : ''}${value}${side}`;
 }

@@ -594,6 +594,73 @@ class BrowserTest(unittest.TestCase):
         self.assertIn(f"Not there: {name(x, y)} is already taken", page.notice())
 
 
+    def analysis_head(self):
+        return self.driver.find_element(By.ID, "analysis-head").text
+
+    def test_20_the_analysis_panel_fills_during_a_think(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "5")
+        self.driver.find_element(By.ID, "show-detail").click()
+        page.click_point(7, 7)
+        page.wait(lambda: "depth" in self.analysis_head() and page.status().startswith("Morvel is thinking"),
+                  "the panel during the think", 20)
+        page.shot("analysis-thinking")
+        page.wait(lambda: len(page.stones()) == 2, "Morvel's move", 20)
+        page.settle()
+        self.assertRegex(self.analysis_head(), r"^Morvel, (depth \d+|decided at once)")
+        self.assertTrue(self.driver.find_element(By.ID, "analysis-line").text.startswith("Line "))
+        page.click_point(0, 0)
+        page.wait(lambda: len(page.stones()) == 4, "Morvel's second move", 20)
+        page.settle()
+        self.driver.find_element(By.ID, "show-line").click()
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "circle.ghost"), [], "the line hidden")
+        self.driver.find_element(By.ID, "show-detail").click()
+        self.assertFalse(self.driver.find_element(By.ID, "analysis").is_displayed())
+
+    def test_21_a_hint_shows_its_line(self):
+        page = self.first_move_answered()
+        page.click_point(*self.free_point())
+        page.wait(lambda: len(page.stones()) == 4, "Morvel's second reply")
+        page.settle()
+        page.click("hint")
+        page.wait(lambda: page.notice().startswith("Hint:"), "the hint", 20)
+        self.assertRegex(page.notice(), r"^Hint: [A-O]\d+(, line( [A-O]\d+)+)?\.")
+        self.assertTrue(self.analysis_head().startswith("Hint"))
+        page.shot("hint-line")
+
+    def test_22_analysis_mode_on_a_record(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        self.load("7,7 8,8 7,8 8,9 7,9")
+        page.wait(lambda: len(page.stones()) == 5, "the record")
+        page.choose("side", "analyse")
+        page.wait(lambda: self.analysis_head().startswith("Analysis") and not page.status().startswith("Morvel"),
+                  "the analysis of the last position", 20)
+        self.assertTrue(page.status().startswith("Analysis: white to move"), page.status())
+        self.assertEqual(len(page.stones()), 5, "Morvel plays nothing")
+        page.shot("analysis-mode")
+        page.click("previous")
+        page.wait(lambda: self.analysis_head().startswith("Analysis") and not page.status().startswith("Morvel")
+                  and page.status().startswith("Analysis: black to move"), "the analysis of move 4", 20)
+        page.click_point(0, 0)
+        page.wait(lambda: len(page.stones()) == 5 and (0, 0) in {s[:2] for s in page.stones()}, "black's stone")
+        page.wait(lambda: page.status().startswith("Analysis: white to move"), "white to move next", 20)
+
+    def test_23_morvel_announces_a_lost_game(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        self.load("5,7 0,0 6,7 0,2 7,7 0,4 8,7")
+        page.wait(lambda: len(page.stones()) == 7, "the record")
+        page.click("play-on")
+        page.wait(lambda: len(page.stones()) == 8, "Morvel's move", 20)
+        page.settle()
+        self.assertIn("Morvel sees that it has lost", page.notice())
+        page.shot("morvel-lost")
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

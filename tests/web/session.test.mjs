@@ -27,7 +27,8 @@ function checkInvariant(s, label) {
   const phase = phaseOf(s);
   const { engine } = s;
   const request = engine.request;
-  const live = { width: s.width, height: s.height, moves: s.moves };
+  // Analysis mode judges the position on view; the other modes the game.
+  const live = { width: s.width, height: s.height, moves: s.side === 'analyse' ? viewedMoves(s) : s.moves };
   const over = resultOf(live).over;
   const morvelMoves = morvelPlays(s, colourToMove(live));
   assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
@@ -237,7 +238,7 @@ test('stones placed while the engine loads wait for it', () => {
   assert.equal(h.phase(), 'waiting');
   assert.equal(h.sent.length, 0, 'nothing is sent to a worker that is not ready');
   h.ready();
-  assert.deepEqual(h.sent, ['START 15\nINFO timeout_turn 2000\nINFO time_left 2147483647\n', 'TURN 7,7\n']);
+  assert.deepEqual(h.sent, ['START 15\nINFO timeout_turn 2000\nINFO time_left 2147483647\nINFO show_detail 3\n', 'TURN 7,7\n']);
 });
 
 test('an engine that cannot load is unavailable, in words', () => {
@@ -493,11 +494,11 @@ test('the game as a record: players, result, date and Morvel\'s time for each of
   assert.match(loaded.notice(), /Loaded 2 moves on 15x15 \(moves read as h8\)/);
 });
 
-test('the search\'s detail: asked for with the Analysis switch, read while Morvel thinks, kept after its move', () => {
+test('the search\'s detail: asked for at every start, read while Morvel thinks, kept after its move', () => {
   const h = new Harness();
-  h.act('setDetail', { on: true });
+  assert.match(h.sent[0], /INFO show_detail 3\n$/);
   h.place(7, 7);
-  assert.equal(h.lastSent(), 'INFO show_detail 3\nTURN 7,7\n');
+  assert.equal(h.lastSent(), 'TURN 7,7\n');
   for (const line of ['MESSAGE REALTIME REFRESH', 'MESSAGE REALTIME POS 8,8', 'MESSAGE REALTIME LOST 8,8',
     'MESSAGE REALTIME DONE 8,8', 'MESSAGE REALTIME POS 6,6', 'MESSAGE depth 6 ev 74 n 1557 tm 1 pv 6,6 5,5 8,8']) {
     h.reply(line);
@@ -510,7 +511,7 @@ test('the search\'s detail: asked for with the Analysis switch, read while Morve
   assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'score -74 for you');
   h.place(0, 0);
   assert.equal(h.s.analysis, null, 'shown until the next stone');
-  assert.equal(h.lastSent(), 'TURN 0,0\n', 'the detail stays on once asked for');
+  assert.equal(h.lastSent(), 'TURN 0,0\n');
   h.reply('MESSAGE depth 8 ev -M4 n 9 tm 1 pv 1,1 2,2 3,3 4,4');
   h.reply('1,1');
   assert.match(h.notice(), /Morvel sees that it has lost: you can win in 2 of your moves/);
@@ -519,7 +520,7 @@ test('the search\'s detail: asked for with the Analysis switch, read while Morve
 test('a hint explains itself with its line', () => {
   const h = new Harness({ moves: moves('7,7 8,8') });
   h.act('hint');
-  assert.equal(h.lastSent(), 'INFO show_detail 3\nBOARD\n7,7,1\n8,8,2\nDONE\n');
+  assert.equal(h.lastSent(), 'BOARD\n7,7,1\n8,8,2\nDONE\n');
   h.reply('MESSAGE depth 10 ev +M5 n 9 tm 1 pv 6,6 9,9 5,5').reply('6,6');
   assert.match(h.notice(), /^Hint: G9, line G9 J6 F10\./);
   assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'you can win in 3 of your moves');
@@ -529,7 +530,7 @@ test('analysis mode: stones for both sides, the position on view analysed and ne
   const h = new Harness();
   h.act('setSide', { side: 'analyse' });
   assert.equal(h.phase(), 'analysing');
-  assert.match(h.lastSent(), /^INFO show_detail 3\nBEGIN\n$/);
+  assert.equal(h.lastSent(), 'BEGIN\n');
   h.reply('MESSAGE depth 6 ev 30 n 9 tm 1 pv 7,7 8,8').reply('7,7');
   assert.equal(h.moves(), '', 'not played');
   assert.equal(h.phase(), 'yourMove');

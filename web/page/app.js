@@ -9,9 +9,9 @@ import { attachInput } from './input.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, resultOf } from './rules.js';
-import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from './session.js';
+import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
-import { namer, noticeText, resultBanner, statusText } from './words.js';
+import { lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
 
 const TICK_MS = 100;
 const $ = (id) => document.getElementById(id);
@@ -19,13 +19,14 @@ const $ = (id) => document.getElementById(id);
 let session = newSession();
 // The input's own marks, which are not part of the game.
 const marks = { preview: null, cursor: null };
-const transcript = [];
 let listedGames = null;
 const engine = new EngineClient({ onEvent: dispatch, onSend: (text) => note('>', text) });
 
+// The transcript grows by a text node a line: a long game with the
+// search's detail has tens of thousands of lines.
 function note(direction, text) {
-  for (const line of text.replace(/\n$/, '').split('\n')) transcript.push(`${direction} ${line}`);
-  $('transcript').textContent = transcript.join('\n');
+  const lines = text.replace(/\n$/, '').split('\n').map((line) => `${direction} ${line}\n`);
+  $('transcript').append(document.createTextNode(lines.join('')));
 }
 
 function dispatch(event) {
@@ -95,7 +96,6 @@ function renderControls() {
   const phase = phaseOf(s);
   $('play-on').hidden = phase.kind !== 'onView' || phase.result.over;
   $('pause').hidden = s.side !== 'watch';
-  $('hint').disabled = s.side === 'watch';
   $('undo').disabled = s.moves.length === 0;
   $('pause').textContent = s.paused ? 'Go on' : 'Pause';
   $('width').value = String(s.width);
@@ -104,6 +104,9 @@ function renderControls() {
   $('side').value = s.side;
   $('numbers').checked = s.showNumbers;
   $('notation').value = s.notation;
+  $('show-detail').checked = s.showDetail;
+  $('show-line').checked = s.showLine;
+  $('hint').disabled = s.side === 'watch' || s.side === 'analyse';
   const list = $('game-list');
   list.hidden = !s.collection;
   if (s.collection && listedGames !== s.collection.games) {
@@ -168,6 +171,33 @@ function renderMoveList() {
   }
 }
 
+// Morvel's depth, score and line for the position on view, in the panel
+// and as small numbered stones on the board.
+function renderAnalysis(shown) {
+  $('analysis').hidden = !shown;
+  if (!shown) return;
+  const name = namer(session);
+  const person = session.side === 'black' || session.side === 'white' ? session.side : null;
+  const who = shown.kind === 'hint' ? 'Hint' : shown.kind === 'analyse' ? 'Analysis' : 'Morvel';
+  const depth = shown.depth === null || shown.depth === undefined ? '' : shown.depth === 0 ? ', decided at once' : `, depth ${shown.depth}`;
+  const score = scoreText(shown.score, shown.colour, person);
+  $('analysis-head').textContent = `${who}${depth}${score ? `: ${score}` : ''}${shown.live ? ' …' : ''}`;
+  const searching = shown.searching ? ` (searching ${name(shown.searching)})` : '';
+  $('analysis-line').textContent = shown.line.length ? `Line ${lineText(shown.line, name)}${searching}` : searching.trim();
+  $('analysis-lost').textContent = shown.lost && shown.lost.length ? `Lost: ${lineText(shown.lost, name)}` : '';
+}
+
+// The line's moves not yet on the board, numbered from the position on
+// view, in the colours of the sides that would play them.
+function ghostsOf(shown, moves) {
+  if (!shown || !session.showLine) return [];
+  const taken = new Set(moves.map((m) => `${m.x},${m.y}`));
+  const other = shown.colour === 'black' ? 'white' : 'black';
+  return shown.line
+    .map((p, i) => ({ ...p, colour: i % 2 === 0 ? shown.colour : other, number: shown.from + i + 1 }))
+    .filter((g) => !taken.has(`${g.x},${g.y}`));
+}
+
 function renderResult() {
   const banner = resultBanner(phaseOf(session), namer(session));
   $('result').hidden = !banner;
@@ -188,10 +218,13 @@ function render() {
   renderResult();
   const labelSize = labelSizeFor($('board').getBoundingClientRect().width / w);
   $('board').dataset.labelSize = String(labelSize);
+  const shown = shownAnalysis(s);
+  renderAnalysis(shown);
   renderBoard($('board'), {
     width: s.width, height: s.height, notation: s.notation, moves, showNumbers: s.showNumbers, winLine: resultOf(game).line,
     hint: s.hint && s.hint.at === moves.length ? s.hint.point : null,
     preview: marks.preview, cursor: marks.cursor, toMove: colourToMove(game), labelSize,
+    ghosts: ghostsOf(shown, moves), searching: shown && shown.live ? shown.searching : null, lost: shown ? shown.lost : [],
   });
   renderControls();
   renderMoveList();
@@ -236,6 +269,8 @@ function bindControls() {
   click('result-review', 'step', () => ({ to: 0 }));
   change('numbers', 'setNumbers', () => ({ on: $('numbers').checked }));
   change('notation', 'setNotation', () => ({ notation: $('notation').value }));
+  change('show-detail', 'setDetail', () => ({ on: $('show-detail').checked }));
+  change('show-line', 'setLine', () => ({ on: $('show-line').checked }));
   $('move-list').addEventListener('click', (event) => {
     const move = event.target.closest('button.move');
     if (move) dispatch({ type: 'step', to: Number(move.dataset.at) });

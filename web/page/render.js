@@ -104,6 +104,24 @@ function drawStones(group, view) {
   }
 }
 
+// The search's line as small numbered stones, the root move it is
+// searching, and the root moves it found lost.
+function drawAnalysis(group, view) {
+  for (const ghost of view.ghosts || []) {
+    const { cx, cy } = pointAt(ghost.x, ghost.y);
+    group.append(element('circle', { cx, cy, r: 10, class: `ghost ${ghost.colour}` }));
+    group.append(element('text', { x: cx, y: cy, class: `ghost-number on-${ghost.colour}` }, String(ghost.number)));
+  }
+  if (view.searching) {
+    const { cx, cy } = pointAt(view.searching.x, view.searching.y);
+    group.append(element('circle', { cx, cy, r: 13, class: 'searching' }));
+  }
+  for (const lost of view.lost || []) {
+    const { cx, cy } = pointAt(lost.x, lost.y);
+    group.append(element('path', { d: `M${cx - 7} ${cy - 7}L${cx + 7} ${cy + 7}M${cx + 7} ${cy - 7}L${cx - 7} ${cy + 7}`, class: 'lost' }));
+  }
+}
+
 function drawMarks(group, view) {
   if (view.hint) {
     const { cx, cy } = pointAt(view.hint.x, view.hint.y);
@@ -127,7 +145,8 @@ export function labelSizeFor(scale) {
 }
 
 // view: { width, height, notation, moves (as shown), showNumbers, winLine,
-// hint, preview, cursor, toMove, labelSize }.
+// hint, preview, cursor, toMove, labelSize, ghosts: [{ x, y, colour,
+// number }], searching, lost }.
 export function renderBoard(svg, view) {
   const { w, h } = boardSize(view.width, view.height);
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
@@ -136,6 +155,7 @@ export function renderBoard(svg, view) {
   const group = element('g', {});
   drawGrid(group, view.width, view.height, view.notation, view.labelSize ?? 15);
   drawStones(group, view);
+  drawAnalysis(group, view);
   drawMarks(group, view);
   svg.append(group);
 }

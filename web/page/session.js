@@ -35,7 +35,6 @@ const NO_ENGINE = Object.freeze({
   size: null,         // the board it was started on
   holds: null,        // the moves its model holds, in played order, or null: unknown
   timeSent: null,     // the turn time it was told
-  detailSent: false,  // whether it was asked for the search's detail
   request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
   faults: 0,          // in a row, since its last good reply
   failure: null,      // { cause, detail } once it is unavailable
@@ -79,16 +78,6 @@ function gameOf(s, moves = s.moves) {
 export function morvelPlays(s, colour) {
   if (s.side === 'analyse') return false;
   return s.side === 'watch' || s.side !== colour;
-}
-
-// Whether the engine is asked for its search's detail.
-function wantsDetail(s) {
-  return s.showDetail || s.side === 'analyse';
-}
-
-// A hint always explains itself with its line.
-function detailFor(s, request) {
-  return wantsDetail(s) || request.kind === 'hint';
 }
 
 // In analysis mode, the position on view waits for Morvel's analysis.
@@ -155,7 +144,16 @@ export function phaseOf(s) {
     };
   }
   if (request) return { kind: 'waiting', request: request.kind };
-  if ((s.review || s.viewAt !== null) && s.side !== 'analyse') {
+  if (s.side === 'analyse') {
+    const game = gameOf(s, viewedMoves(s));
+    const result = resultOf(game);
+    if (result.over) return { kind: 'over', result, by: null };
+    return {
+      kind: 'yourMove', colour: colourToMove(game), loading: engine.status !== 'ready', analysing: true,
+      at: game.moves.length, total,
+    };
+  }
+  if (s.review || s.viewAt !== null) {
     const game = gameOf(s, viewedMoves(s));
     return {
       kind: 'onView',
@@ -174,9 +172,30 @@ export function phaseOf(s) {
     return { kind: 'over', result, by };
   }
   if (s.side === 'watch' && s.paused) return { kind: 'paused', at: total };
-  return {
-    kind: 'yourMove', colour: colourToMove(gameOf(s)), loading: engine.status !== 'ready', analysing: s.side === 'analyse',
-  };
+  return { kind: 'yourMove', colour: colourToMove(gameOf(s)), loading: engine.status !== 'ready', analysing: false };
+}
+
+// What Morvel's search shows for the position on view, or null: while it
+// thinks about that position, what it has found so far (live); after its
+// move, hint or analysis, what it found, until the next stone. Shown when
+// the person asked for it (the Analysis switch, or analysis mode); a hint
+// always shows its own.
+export function shownAnalysis(s) {
+  const viewed = viewedMoves(s);
+  const visible = s.showDetail || s.side === 'analyse';
+  const request = s.engine.request;
+  if (request && request.sent && request.detail && (visible || request.kind === 'hint') && sameMoves(request.moves, viewed)) {
+    const d = request.detail;
+    return {
+      live: true, kind: request.kind, colour: colourToMove(gameOf(s, request.moves)), from: request.moves.length,
+      depth: d.depth, score: d.score, line: d.line ?? [], searching: d.searching, lost: d.lost,
+    };
+  }
+  const a = s.analysis;
+  if (!a || !(visible || a.kind === 'hint')) return null;
+  const after = a.kind === 'move' ? [...a.moves, a.move] : a.moves;
+  if (!sameMoves(after, viewed)) return null;
+  return { live: false, ...a, from: a.moves.length, searching: null };
 }
 
 // What is kept over a reload.
@@ -248,7 +267,7 @@ function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
     ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
     : null;
   return withEngine(s, {
-    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, detailSent: false, request, faults,
+    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, request, faults,
     failure: null,
   });
 }
@@ -280,9 +299,6 @@ function requestText(s) {
   const { engine } = s;
   const { moves } = engine.request;
   let text = engine.timeSent === s.turnSeconds ? '' : timeCommands(s.turnSeconds);
-  // Once asked for, the detail stays on: the page shows it or not as the
-  // person chooses, and the engine is not told back and forth.
-  if (!engine.detailSent && detailFor(s, engine.request)) text += detailCommand(true);
   const holds = engine.holds;
   if (moves.length === 0) {
     text += holds && holds.length === 0 ? 'BEGIN\n' : 'RESTART\nBEGIN\n';
@@ -335,7 +351,6 @@ function settle(s, ctx) {
       request: { ...s.engine.request, sent: true, started: ctx.now },
       holds: null,
       timeSent: s.turnSeconds,
-      detailSent: s.engine.detailSent || detailFor(s, s.engine.request),
     });
   }
   return s;
@@ -485,12 +500,14 @@ function current(s, event) {
 const engineEvents = {
   engineReady(s, event, ctx) {
     if (!current(s, event) || s.engine.status !== 'loading') return s;
-    const detail = wantsDetail(s) ? detailCommand(true) : '';
+    // The search's detail always: the page shows it when asked, explains
+    // hints with it, and learns from it when Morvel sees its game lost.
     ctx.effects.push({
-      type: 'send', generation: s.engine.generation, text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detail,
+      type: 'send', generation: s.engine.generation,
+      text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detailCommand(true),
     });
     return withEngine(s, {
-      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds, detailSent: wantsDetail(s),
+      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds,
     });
   },
 

@@ -82,7 +82,10 @@ export function statusText(phase, now, name = protocolName) {
     case 'paused':
       return `Paused at move ${phase.at}: Go on lets Morvel continue.`;
     case 'yourMove':
-      if (phase.analysing) return `Analysis: ${phase.colour} to move; place a stone for either side.`;
+      if (phase.analysing) {
+        const where = phase.at === phase.total ? '' : ` (move ${phase.at} of ${phase.total})`;
+        return `Analysis: ${phase.colour} to move${where}; place a stone for either side.`;
+      }
       return `Your move (${phase.colour}).${phase.loading ? ' The engine is loading.' : ''}`;
     default:
       return '';

@@ -45,7 +45,6 @@ struct SideState {
 inline SideState sideX;  // the engine
 inline SideState sideO;  // the opponent
 
-inline int boardWidth = 0;  // columns: a cell is x + y * boardWidth
 inline int cellCount = 0;
 inline int freeSlotCount = 0;
 inline int cellToSlot[kMaxCells];
@@ -58,6 +57,10 @@ inline CellSet* poolSets = nullptr;
 inline int evalBase = 0;
 inline int firstSideWeight[5];
 inline int secondSideWeight[5];
+
+// Columns of the board: a cell is x + y * boardWidth. Read only to name
+// cells; kept after the searches' globals, whose layout is tuned.
+inline int boardWidth = 0;
 
 inline SideState& sideOf(char letter) { return letter == 'X' ? sideX : sideO; }
 inline SideState& opponentOf(char letter) { return letter == 'X' ? sideO : sideX; }

@@ -5,9 +5,15 @@ namespace morvel {
 
 // The ply above the horizon: every cell of a small threat-based set, in slot
 // order, each valued by the quiescence search.
-int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove);
+// kTraceLine: the same, also keeping its move in principalLines
+// (principal_line.h).
+template <bool kTraceLine>
+int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove);
+extern template int frontierSearch<false>(SideState&, SideState&, int, int, int, int&);
+extern template int frontierSearch<true>(SideState&, SideState&, int, int, int, int&);
 
-// The same, also keeping its move in principalLines (principal_line.h).
-int frontierNodeTracingLine(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove);
+inline int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
+  return frontierSearch<false>(mover, other, ply, alpha, beta, bestMove);
+}
 
 }  // namespace morvel

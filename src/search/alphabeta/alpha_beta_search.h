@@ -1,0 +1,98 @@
+#pragma once
+// The body of the alpha-beta node as a template over whether it keeps the
+// principal line; alpha_beta.cpp instantiates the plain search and
+// traced_lines.cpp the line-keeping one. Include only there.
+#include "search/alphabeta/alpha_beta.h"
+#include "search/alphabeta/candidates.h"
+#include "search/alphabeta/frontier.h"
+#include "search/alphabeta/principal_line.h"
+#include "search/kernel/double_four.h"
+#include "search/kernel/mate_check.h"
+#include "search/kernel/node_counter.h"
+#include "search/kernel/score.h"
+#include "search/kernel/stone.h"
+#include "search/kernel/stop_signal.h"
+#include "search/threats/threat_search.h"
+
+namespace morvel {
+
+namespace alpha_beta_detail {
+
+// Below every ordering score (they are sums of gains, never negative).
+constexpr int kTriedScore = -9999;
+
+// Lazy selection of the untried candidate with the highest score, the
+// higher slot winning a tie. The scores sit in candidate order, so the
+// maximum is a plain (vectorised) reduction and only its place is searched.
+inline int selectBest(const int* candidates, int count, int* scores) {
+  int top = scores[0];
+  for (int i = 1; i < count; ++i) top = scores[i] > top ? scores[i] : top;
+  int i = count - 1;
+  while (scores[i] != top) --i;
+  scores[i] = kTriedScore;
+  return candidates[i];
+}
+
+}  // namespace alpha_beta_detail
+
+// The node's body, for both kinds: kLine also keeps the principal line; off,
+// it is the plain search, which compiles to what it was before lines
+// existed. Each kind is instantiated in its own file, the line-keeping one
+// linked after the hot code so that it moves none of it.
+template <bool kLine>
+int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
+  bestMove = -1;
+  ++searchNodeCount;
+  if constexpr (kLine) clearLine(ply);
+  const int decided = mateCheck(mover, other, ply);
+  if (decided != 0) {
+    if (decided == winAt(ply + 3)) findDoubleFourMove(mover, other, ply, bestMove);
+    return decided;
+  }
+  if (deadlinePassed()) return alpha;
+  int candidates[kMaxSetMembers];
+  int moveScores[kMaxCells];
+  const int count = generateScoredCandidates(mover, other, candidates, ply, searchWidth, moveScores);
+  if (count == 0) return alpha;
+  if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
+  const int take = count < searchWidth ? count : searchWidth;
+  if (take <= 0 || alpha >= beta) return alpha;
+
+  CellSet& untried = plySets[ply];
+  int tryOrder[kMaxSetMembers + 12];
+  int scores[kMaxSetMembers];
+  for (int i = 0; i < count; ++i) scores[i] = moveScores[candidates[i]];
+  int tryLength = take;
+  for (int i = 0; i < tryLength && alpha < beta; ++i) {
+    if (i < take) tryOrder[i] = alpha_beta_detail::selectBest(candidates, count, scores);
+    // Replies of the children that are no candidates, or were tried, cost
+    // only this test.
+    while (!hasMember(untried, tryOrder[i])) {
+      if (++i >= tryLength) return alpha;
+    }
+    const int m = tryOrder[i];
+    UndoRecord record;
+    placeStone(mover, other, m, 6, record);
+    int reply = -1;
+    int v;
+    if constexpr (kLine) {
+      v = ply + 2 == maxPly ? -frontierSearch<true>(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -alphaBetaSearch<true>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    } else {
+      v = ply + 2 == maxPly ? -frontierSearch<false>(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -alphaBetaSearch<false>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    }
+    if (reply != -1) tryOrder[tryLength++] = reply;
+    if (v > alpha) {
+      alpha = v;
+      bestMove = m;
+      if constexpr (kLine) extendLine(ply, m);
+    }
+    undoStone(mover, other, record);
+    removeMember(untried, m);
+  }
+  return alpha;
+}
+
+
+}  // namespace morvel

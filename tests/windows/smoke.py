@@ -7,6 +7,9 @@
 2. A scripted session with CR LF line ends: the ABOUT banner, START, a move,
    a refused command, END; no CR may reach the output and the exit status is 0.
 3. A manager that closes the pipes in the middle of a game: exit status 0.
+   The search's detail (INFO show_detail 3) on positions decided without a
+   search: the same lines as the Linux brain's, node counts included, the
+   milliseconds aside.
 4. Whole games against the Linux brain through tools/match.py, with CR LF,
    INFO timeout_turn, timeout_match and time_left: two on 15x15 and two on
    20x20; any fault (crash, hang, late reply, illegal move, unparsable line)
@@ -103,6 +106,24 @@ def check_closed_pipes(exe):
     print("closed pipes mid-game: exit 0")
 
 
+# A five at once and a lost position: each move is decided by the ordering
+# alone, so both brains print the same lines but for the time taken.
+DETAIL_SCRIPT = (b"START 15\r\nINFO timeout_turn 1000\r\nINFO time_left 60000\r\nINFO show_detail 3\r\n"
+                 b"BOARD\r\n1,1,1\r\n2,1,1\r\n3,1,1\r\n4,1,1\r\n1,3,2\r\n2,3,2\r\n3,3,2\r\nDONE\r\n"
+                 b"BOARD\r\n3,7,2\r\n4,7,2\r\n5,7,2\r\n6,7,2\r\n0,0,1\r\n0,14,1\r\n14,0,1\r\nDONE\r\nEND\r\n")
+
+
+def check_detail_lines(exe, linux):
+    status, out, _ = run_session(exe, DETAIL_SCRIPT)
+    expected = subprocess.run([linux], input=DETAIL_SCRIPT, capture_output=True, timeout=60).stdout
+    untimed = lambda text: re.sub(rb" tm \d+ ", b" tm * ", text)
+    if status != 0 or untimed(out) != untimed(expected):
+        fail(f"detail lines differ from the Linux brain's:\n{out.decode()}\n---\n{expected.decode()}")
+    if out.count(b"MESSAGE depth 0 ev ") != 2:
+        fail(f"detail lines: {out!r}")
+    print("the search's detail: the same lines as the Linux brain's")
+
+
 def play(exe, linux, width, height, turn_ms, match_ms):
     openings = [[(0, 0), (1, 1)]]
     lines = []
@@ -133,6 +154,7 @@ def main():
         print(f"wine prefix ready in {time.monotonic() - start:.1f} s (untimed)")
         check_session(exe)
         check_closed_pipes(exe)
+        check_detail_lines(exe, linux)
         print("15x15, 1 s a move, 60 s a game:")
         play(exe, linux, 15, 15, 1000, 60000)
         print("20x20, 2 s a move, 30 s a game:")

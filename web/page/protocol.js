@@ -62,7 +62,7 @@ export function parseDetailLine(text) {
   };
 }
 
-// Asks for the search's detail (both bits) or for none.
-export function detailCommand(on) {
-  return `INFO show_detail ${on ? 3 : 0}\n`;
+// Asks for the search's detail: live lines and summaries.
+export function detailCommand() {
+  return 'INFO show_detail 3\n';
 }

@@ -45,7 +45,7 @@ export function newSession() {
     width: 15,
     height: 15,
     turnSeconds: 2,
-    side: 'black',      // the person's colour, or 'watch': Morvel plays both
+    side: 'black',      // the person's colour, 'watch' (Morvel plays both) or 'analyse'
     showNumbers: false,
     showDetail: false,  // the Analysis switch: Morvel's depth, score and line while it thinks
     showLine: true,     // the line drawn on the board as small numbered stones
@@ -126,9 +126,9 @@ export function replacesGameInProgress(s) {
 }
 
 // What the session is doing, which the status says: exactly one of
-// 'unavailable', 'thinking', 'hinting', 'waiting' (the engine loading with a
-// request queued), 'onView' (a record or an earlier move on view), 'over',
-// 'paused' and 'yourMove'.
+// 'unavailable', 'thinking', 'hinting', 'analysing', 'waiting' (the engine
+// loading with a request queued), 'onView' (a record or an earlier move on
+// view), 'over', 'paused' and 'yourMove' (in analysis mode: either colour).
 export function phaseOf(s) {
   const { engine } = s;
   const total = s.moves.length;
@@ -504,7 +504,7 @@ const engineEvents = {
     // hints with it, and learns from it when Morvel sees its game lost.
     ctx.effects.push({
       type: 'send', generation: s.engine.generation,
-      text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detailCommand(true),
+      text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detailCommand(),
     });
     return withEngine(s, {
       status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds,

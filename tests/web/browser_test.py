@@ -602,12 +602,22 @@ class BrowserTest(unittest.TestCase):
         page.open()
         page.choose("turn-time", "5")
         self.driver.find_element(By.ID, "show-detail").click()
+        # Watched from inside the page: a think can be over between two polls.
+        self.driver.execute_script("""
+            window.sawLive = false;
+            new MutationObserver(() => {
+              const head = document.getElementById('analysis-head').textContent;
+              const status = document.getElementById('status').textContent;
+              if (/depth \\d+/.test(head) && status.startsWith('Morvel is thinking')) window.sawLive = true;
+            }).observe(document.body, { subtree: true, childList: true, characterData: true });""")
         page.click_point(7, 7)
-        page.wait(lambda: "depth" in self.analysis_head() and page.status().startswith("Morvel is thinking"),
+        page.wait(lambda: self.driver.execute_script("return window.sawLive") or len(page.stones()) == 2,
                   "the panel during the think", 20)
-        page.shot("analysis-thinking")
+        if len(page.stones()) == 1:
+            page.shot("analysis-thinking")
         page.wait(lambda: len(page.stones()) == 2, "Morvel's move", 20)
         page.settle()
+        self.assertTrue(self.driver.execute_script("return window.sawLive"), "depth shown while Morvel thought")
         self.assertRegex(self.analysis_head(), r"^Morvel, (depth \d+|decided at once)")
         self.assertTrue(self.driver.find_element(By.ID, "analysis-line").text.startswith("Line "))
         page.click_point(0, 0)

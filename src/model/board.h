@@ -59,7 +59,7 @@ inline int firstSideWeight[5];
 inline int secondSideWeight[5];
 
 // Columns of the board: a cell is x + y * boardWidth. Read only to name
-// cells; kept after the searches' globals, whose layout is tuned.
+// cells, never by the searches.
 inline int boardWidth = 0;
 
 inline SideState& sideOf(char letter) { return letter == 'X' ? sideX : sideO; }

@@ -24,13 +24,15 @@ void writeLine(const char* text) { *thinkOutput << "MESSAGE " << text << '\n' <<
 
 void writeCell(int cell, char* text) { std::snprintf(text, 16, "%d,%d", cell % boardWidth, cell / boardWidth); }
 
-void writeRealtime(const char* what, int slot) {
-  char cell[16];
-  writeCell(slotToCell[slot], cell);
+void writeRealtimeCell(const char* what, int cell) {
+  char where[16];
+  writeCell(cell, where);
   char text[48];
-  std::snprintf(text, sizeof text, "REALTIME %s %s", what, cell);
+  std::snprintf(text, sizeof text, "REALTIME %s %s", what, where);
   writeLine(text);
 }
+
+void writeRealtime(const char* what, int slot) { writeRealtimeCell(what, slotToCell[slot]); }
 
 // "depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>".
 void writeSummary(int depth, bool cut, int score, const int* cells, int length) {
@@ -121,13 +123,7 @@ void reportBestPlayed(int slot) {
 
 void reportCellPlayed(int cell, int score) {
   if (reportsSummary()) writeSummary(0, false, score, &cell, 1);
-  if (reportsLive()) {
-    char text[48];
-    char where[16];
-    writeCell(cell, where);
-    std::snprintf(text, sizeof text, "REALTIME BEST %s", where);
-    writeLine(text);
-  }
+  if (reportsLive()) writeRealtimeCell("BEST", cell);
 }
 
 }  // namespace morvel

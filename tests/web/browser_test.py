@@ -639,12 +639,17 @@ class BrowserTest(unittest.TestCase):
         self.assertTrue(self.analysis_head().startswith("Hint"))
         page.shot("hint-line")
 
-    def test_22_analysis_mode_on_a_record(self):
+    def open_record(self, moves):
+        """A fresh page at 1 s a move with a move list loaded for review."""
         page = self.page
         page.open()
         page.choose("turn-time", "1")
-        self.load("7,7 8,8 7,8 8,9 7,9")
-        page.wait(lambda: len(page.stones()) == 5, "the record")
+        self.load(moves)
+        page.wait(lambda: len(page.stones()) == len(moves.split()), "the record")
+        return page
+
+    def test_22_analysis_mode_on_a_record(self):
+        page = self.open_record("7,7 8,8 7,8 8,9 7,9")
         page.choose("side", "analyse")
         page.wait(lambda: self.analysis_head().startswith("Analysis") and not page.status().startswith("Morvel"),
                   "the analysis of the last position", 20)
@@ -659,11 +664,7 @@ class BrowserTest(unittest.TestCase):
         page.wait(lambda: page.status().startswith("Analysis: white to move"), "white to move next", 20)
 
     def test_23_morvel_announces_a_lost_game(self):
-        page = self.page
-        page.open()
-        page.choose("turn-time", "1")
-        self.load("5,7 0,0 6,7 0,2 7,7 0,4 8,7")
-        page.wait(lambda: len(page.stones()) == 7, "the record")
+        page = self.open_record("5,7 0,0 6,7 0,2 7,7 0,4 8,7")
         page.click("play-on")
         page.wait(lambda: len(page.stones()) == 8, "Morvel's move", 20)
         page.settle()

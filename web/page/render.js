@@ -39,7 +39,7 @@ function element(name, attributes, text) {
 // Where printed boards put their star points: three lines in from each
 // edge on large boards, two on middling ones, and the middle point when
 // there is one.
-export function starPoints(width, height) {
+function starPoints(width, height) {
   const inset = (n) => (n >= 13 ? 3 : n >= 9 ? 2 : null);
   const points = [];
   const [ix, iy] = [inset(width), inset(height)];

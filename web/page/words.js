@@ -170,7 +170,8 @@ export function noticeText(notice, name = protocolName) {
       return { text: 'Morvel plays both sides: choose a side to play.', alert: true };
     case 'notYourTurn':
       return {
-        text: notice.stepped ? 'Morvel is to move here: Play on from here lets it move.' : 'It is Morvel\'s move.',
+        // Stepped back, the status already says how to go on from here.
+        text: notice.stepped ? 'Morvel is to move here, not you.' : 'It is Morvel\'s move.',
         alert: true,
       };
     case 'nothingToUndo':

@@ -6,15 +6,33 @@ namespace morvel {
 
 namespace {
 
-// Drops every window that holds slot s and closes up the rest in order.
-void dropWindowsThrough(SideState& side, int s) {
+// Keeps the windows for which keep(w) holds and closes them up in order,
+// their origins with them.
+template <class Keep>
+void keepWindows(SideState& side, Keep&& keep) {
   int kept = 0;
   for (int w = 0; w < side.windowCount; ++w) {
-    if (hasMember(side.windows[w], s)) continue;
-    if (kept != w) copySet(side.windows[kept], side.windows[w]);
+    if (!keep(w)) continue;
+    if (kept != w) {
+      copySet(side.windows[kept], side.windows[w]);
+      side.windowOrigin[kept] = side.windowOrigin[w];
+    }
     ++kept;
   }
   side.windowCount = kept;
+}
+
+void dropWindowsThrough(SideState& side, int s) {
+  keepWindows(side, [&](int w) { return !hasMember(side.windows[w], s); });
+}
+
+// Under exact five a stone just beyond a window's end would make it six or
+// more: that window can no longer be its side's win.
+void dropWindowsExtendedBy(SideState& side, int cell) {
+  keepWindows(side, [&](int w) {
+    const WindowExtensions& e = windowExtensions[side.windowOrigin[w]];
+    return e.cells[0] != cell && e.cells[1] != cell;
+  });
 }
 
 void renumberSlot(SideState& side, int from, int to) {
@@ -29,12 +47,14 @@ void renumberSlot(SideState& side, int from, int to) {
 }  // namespace
 
 void applyMove(int cell, char letter) {
+  SideState& mover = sideOf(letter);
+  // Even a cell outside the slot space may stretch a live window.
+  if (mover.rule == WindowRule::exactFive) dropWindowsExtendedBy(mover, cell);
   if (!cellHasSlot(cell)) {
     cellToSlot[cell] = kNoSlot;
     return;
   }
   const int s = cellToSlot[cell];
-  SideState& mover = sideOf(letter);
   SideState& other = opponentOf(letter);
   removeFromEach(mover.windowCount, mover.windows, s);
   dropWindowsThrough(other, s);

@@ -18,11 +18,15 @@ struct SideStorage {
   std::vector<int> bucketStart;
   std::vector<std::array<int, 5>> windowSlots;
   std::vector<int> windowSlotCount;
+  std::vector<int> windowOrigin;
+  std::vector<std::array<int, kMaxWindowsExtendedPerCell>> extendedWindows;
+  std::vector<int> extendedWindowCount;
 };
 
 struct ModelStorage {
   SideStorage x, o;
   SetArray plySets, poolSets;
+  std::vector<WindowExtensions> extensions;
   bool ready = false;
 };
 
@@ -38,6 +42,10 @@ void allocateSide(SideStorage& side, int windows, int cells) {
   side.bucketStart.assign(kBucketCount, 0);
   side.windowSlots.assign(static_cast<std::size_t>(windows), {});
   side.windowSlotCount.assign(static_cast<std::size_t>(windows), 0);
+  side.windowOrigin.resize(static_cast<std::size_t>(windows));
+  for (int w = 0; w < windows; ++w) side.windowOrigin[static_cast<std::size_t>(w)] = w;
+  side.extendedWindows.assign(static_cast<std::size_t>(cells), {});
+  side.extendedWindowCount.assign(static_cast<std::size_t>(cells), 0);
 }
 
 SideState bundleOf(SideStorage& side, int windows) {
@@ -54,6 +62,9 @@ SideState bundleOf(SideStorage& side, int windows) {
   s.windowStride = side.windows.stride;
   s.windowSlots = reinterpret_cast<int(*)[5]>(side.windowSlots.data());
   s.windowSlotCount = side.windowSlotCount.data();
+  s.windowOrigin = side.windowOrigin.data();
+  s.extendedWindows = reinterpret_cast<int(*)[kMaxWindowsExtendedPerCell]>(side.extendedWindows.data());
+  s.extendedWindowCount = side.extendedWindowCount.data();
   return s;
 }
 
@@ -73,7 +84,14 @@ int windowCountFor(int width, int height) {
   return width * (height - 4) + height * (width - 4) + 2 * (width - 4) * (height - 4);
 }
 
-void windowCells(int w, int width, int height, int cells[5]) {
+namespace {
+
+// The first cell and the step of window w.
+struct WindowLine {
+  int x, y, dx, dy;
+};
+
+WindowLine windowLine(int w, int width, int height) {
   const int bh = (width - 4) * height;
   const int bv = (height - 4) * width;
   const int bd = (width - 4) * (height - 4);
@@ -87,7 +105,25 @@ void windowCells(int w, int width, int height, int cells[5]) {
   } else {
     w -= bh + bv + bd; x = w / (height - 4) + 4; y = w % (height - 4); dx = -1; dy = 1;
   }
-  for (int t = 0; t < 5; ++t) cells[t] = (x + t * dx) + (y + t * dy) * width;
+  return {x, y, dx, dy};
+}
+
+WindowExtensions extensionsOf(int w, int width, int height) {
+  const WindowLine l = windowLine(w, width, height);
+  WindowExtensions e;
+  for (int end = 0; end < 2; ++end) {
+    const int t = end == 0 ? -1 : 5;
+    const int x = l.x + t * l.dx, y = l.y + t * l.dy;
+    e.cells[end] = x >= 0 && x < width && y >= 0 && y < height ? x + y * width : -1;
+  }
+  return e;
+}
+
+}  // namespace
+
+void windowCells(int w, int width, int height, int cells[5]) {
+  const WindowLine l = windowLine(w, width, height);
+  for (int t = 0; t < 5; ++t) cells[t] = (l.x + t * l.dx) + (l.y + t * l.dy) * width;
 }
 
 int setupBoard(int width, int height) {
@@ -102,6 +138,7 @@ int setupBoard(int width, int height) {
     allocateSide(storage.o, windows, cellCount);
     storage.plySets = createSets(kPlySetCount, cellCount);
     storage.poolSets = createSets(kPoolSetCount, cellCount);
+    storage.extensions.resize(static_cast<std::size_t>(windows));
   } catch (const std::bad_alloc&) {
     releaseBoard();
     return -1;
@@ -110,7 +147,9 @@ int setupBoard(int width, int height) {
   sideO = bundleOf(storage.o, windows);
   plySets = storage.plySets.sets.data();
   poolSets = storage.poolSets.sets.data();
+  windowExtensions = storage.extensions.data();
   for (int w = 0; w < windows; ++w) {
+    storage.extensions[static_cast<std::size_t>(w)] = extensionsOf(w, width, height);
     int cells[5];
     windowCells(w, width, height, cells);
     for (int c : cells) {
@@ -134,11 +173,14 @@ void releaseBoard() {
   sideO = SideState{};
   plySets = nullptr;
   poolSets = nullptr;
+  windowExtensions = nullptr;
   cellCount = 0;
   freeSlotCount = 0;
 }
 
 bool boardIsSetUp() { return storage.ready; }
+
+void setWindowRule(char letter, WindowRule rule) { sideOf(letter).rule = rule; }
 
 void narrowModelSets(int slotCount) {
   for (SetArray* array : {&storage.x.windows, &storage.o.windows, &storage.plySets, &storage.poolSets}) {

@@ -12,6 +12,9 @@ constexpr int kMaxBoardSide = 21;
 constexpr int kMaxCells = kMaxBoardSide * kMaxBoardSide;
 static_assert(kMaxCells <= kMaxSetCells, "a board's cells fit into a cell set");
 constexpr int kMaxWindowsPerCell = 20;   // four directions, five offsets each
+// A cell is the cell just beyond either end of at most two windows per
+// direction: the one that starts next to it and the one that ends next to it.
+constexpr int kMaxWindowsExtendedPerCell = 8;
 constexpr int kBucketCount = 175;        // needs 0..174
 constexpr int kPlySetCount = 36;
 constexpr int kPoolSetCount = 1301;
@@ -20,6 +23,12 @@ constexpr int kNoSlot = -1;              // cellToSlot of a cell outside the slo
 // every real slot: a loop may then always take five steps, into an array
 // with five spare elements, instead of a step count that keeps changing.
 constexpr int kSlotPad = kMaxCells;
+
+// What makes a side's window its win. Free style: five or more in a row,
+// so any window the other side has not entered. Exact five: a row of six or
+// more wins nothing, so a window is also dead while a stone of its own side
+// stands on a cell that would stretch it (just beyond either end).
+enum class WindowRule : unsigned char { freeStyle, exactFive };
 
 // Per-side search bundle; every search takes the side to move first.
 struct SideState {
@@ -40,6 +49,16 @@ struct SideState {
   // goes window by window (padded, see kSlotPad).
   int (*windowSlots)[5] = nullptr;
   int* windowSlotCount = nullptr;
+  WindowRule rule = WindowRule::freeStyle;
+  // Each window's number on the empty board (see windowCells): real stones
+  // close the window list up, and this is how a window still knows where it
+  // lies. Kept by applyMove.
+  int* windowOrigin = nullptr;
+  // Exact five only (empty otherwise): for each slot, the windows whose
+  // extension cell it is, in increasing window number; a stone of this side
+  // there kills them. Rebuilt with the other per-slot lists.
+  int (*extendedWindows)[kMaxWindowsExtendedPerCell] = nullptr;
+  int* extendedWindowCount = nullptr;
 };
 
 inline SideState sideX;  // the engine
@@ -70,9 +89,20 @@ int windowCountFor(int width, int height);
 // The five cells (x + y * width) of window w, in the model's numbering.
 void windowCells(int w, int width, int height, int cells[5]);
 
-// Builds the model of an empty board; 0 on success, -1 when memory runs out
-// (the model is then released).
+// The two cells just beyond the ends of the window numbered origin on the
+// empty board, -1 where the board ends.
+struct WindowExtensions {
+  int cells[2];
+};
+// Indexed by a window's origin; set up with the model.
+inline const WindowExtensions* windowExtensions = nullptr;
+
+// Builds the model of an empty board, both sides under free style; 0 on
+// success, -1 when memory runs out (the model is then released).
 int setupBoard(int width, int height);
+// Sets the window rule of side letter; only on a board without stones,
+// before its first move, where every window is still alive under any rule.
+void setWindowRule(char letter, WindowRule rule);
 void releaseBoard();
 bool boardIsSetUp();
 // Narrows every set of the model to the words that slots below slotCount

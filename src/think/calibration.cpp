@@ -15,6 +15,7 @@ constexpr int kMaxBatches = 1000;
 
 }  // namespace
 
+template <SearchRule rule>
 PlacementTiming timePlacements(SideState& mover, SideState& other) {
   const Ticks start = readCounter();
   const Ticks step = counterStep();
@@ -22,8 +23,8 @@ PlacementTiming timePlacements(SideState& mover, SideState& other) {
   do {
     UndoRecord record;
     for (int i = 0; i < kCalibrationBatch; ++i) {
-      placeStone(mover, other, 0, 6, record);
-      undoStone(mover, other, record);
+      placeStone<rule>(mover, other, 0, 6, record);
+      undoStone<rule>(mover, other, record);
     }
     ++timing.batches;
     timing.end = readCounter();
@@ -31,5 +32,8 @@ PlacementTiming timePlacements(SideState& mover, SideState& other) {
   } while (step > 1 && timing.ticks < kStepsToSpan * step && timing.batches < kMaxBatches);
   return timing;
 }
+
+template PlacementTiming timePlacements<SearchRule::freeStyle>(SideState&, SideState&);
+template PlacementTiming timePlacements<SearchRule::exactFive>(SideState&, SideState&);
 
 }  // namespace morvel

@@ -3,6 +3,7 @@
 // sizes the forced-win searches' node limits from it.
 #include "model/board.h"
 #include "platform/clock.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -19,6 +20,7 @@ struct PlacementTiming {
 // time, and a measured 0 would make the node limits meaningless, so batches
 // go on until it has moved by a safe margin of its steps (or a cap is
 // reached).
+template <SearchRule rule = SearchRule::freeStyle>
 PlacementTiming timePlacements(SideState& mover, SideState& other);
 
 }  // namespace morvel

@@ -29,6 +29,7 @@ int keepInRange(int score) { return std::clamp(score, 1 - kInfinity, kInfinity -
 
 }  // namespace
 
+template <SearchRule rule>
 int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int ply, int minCount, int* scores) {
   CellSet& set = plySets[ply];
   collectCandidates(mover, other, set, minCount);
@@ -42,9 +43,9 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
       continue;
     }
     UndoRecord record;
-    placeStone(mover, other, s, 6, record);
-    slotScores[s] = keepInRange(-quiescenceNode(other, mover, -kInfinity, kInfinity, ply + 1));
-    undoStone(mover, other, record);
+    placeStone<rule>(mover, other, s, 6, record);
+    slotScores[s] = keepInRange(-quiescenceNode<rule>(other, mover, -kInfinity, kInfinity, ply + 1));
+    undoStone<rule>(mover, other, record);
   }
   int out = 0;
   for (int cap = kInfinity; out < minCount;) {
@@ -63,5 +64,8 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
   }
   return out;
 }
+
+template int scoreRootCandidates<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int, int*);
+template int scoreRootCandidates<SearchRule::exactFive>(SideState&, SideState&, int*, int, int, int*);
 
 }  // namespace morvel

@@ -15,13 +15,15 @@ namespace {
 constexpr int kRefutePlies = 25;
 
 // Whether the opponent still has a forced win after the engine's stone.
+template <SearchRule rule>
 int opponentWinAfterMove(SideState& mover, SideState& other) {
   int nodes = 0, unused = -1;
-  return threatSearch(other, mover, 0, kInfinity, 1, kRefutePlies, &nodes, refuteNodeLimit, unused);
+  return threatSearch<rule>(other, mover, 0, kInfinity, 1, kRefutePlies, &nodes, refuteNodeLimit, unused);
 }
 
 }  // namespace
 
+template <SearchRule rule>
 int rootSearch(SideState& mover, SideState& other, int* rootList, int length, int* refutations, int depth,
                int lowerBound, int upperBound) {
   CellSet& listed = plySets[0];
@@ -46,13 +48,13 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
       opponentWins = true;
     } else {
       UndoRecord record;
-      placeStone(mover, other, s, 6, record);
+      placeStone<rule>(mover, other, s, 6, record);
       int reply = -1;
-      score = traced ? -alphaBetaNodeTracingLine(other, mover, 1, depth, -upperBound, -lowerBound, reply)
-                     : -alphaBetaNode(other, mover, 1, depth, -upperBound, -lowerBound, reply);
+      score = traced ? -alphaBetaNodeTracingLine<rule>(other, mover, 1, depth, -upperBound, -lowerBound, reply)
+                     : -alphaBetaNode<rule>(other, mover, 1, depth, -upperBound, -lowerBound, reply);
       searchLine = traced;
       if (!searchStopped && score > lowerBound && refutations[s] == -1) {
-        const int win = opponentWinAfterMove(mover, other);
+        const int win = opponentWinAfterMove<rule>(mover, other);
         if (!searchStopped) {
           refutations[s] = win;
           if (win > 0) {
@@ -66,7 +68,7 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
         rootList[length++] = reply;
         insertMember(listed, reply);
       }
-      undoStone(mover, other, record);
+      undoStone<rule>(mover, other, record);
     }
     // A search cut short by the deadline proves nothing about its move.
     if (searchStopped) {
@@ -84,5 +86,8 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
   }
   return lowerBound;
 }
+
+template int rootSearch<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int*, int, int, int);
+template int rootSearch<SearchRule::exactFive>(SideState&, SideState&, int*, int, int*, int, int, int);
 
 }  // namespace morvel

@@ -37,6 +37,20 @@ void rebuildWindowSlots(SideState& side) {
   }
 }
 
+// Under exact five, for each slot the windows it would stretch to six;
+// empty lists under free style.
+void rebuildExtendedWindows(SideState& side) {
+  for (int s = 0; s < freeSlotCount; ++s) side.extendedWindowCount[s] = 0;
+  if (side.rule != WindowRule::exactFive) return;
+  for (int w = 0; w < side.windowCount; ++w) {
+    for (const int cell : windowExtensions[side.windowOrigin[w]].cells) {
+      if (cell < 0 || !cellHasSlot(cell)) continue;
+      const int s = cellToSlot[cell];
+      side.extendedWindows[s][side.extendedWindowCount[s]++] = w;
+    }
+  }
+}
+
 // Windows by need, ties by index. Ranking needs 1 to 5 alone would leave a
 // completed five (need 0, a five already on the board) at no position at all;
 // it goes into bucket 0 instead, ahead of the fours, so that the checks see
@@ -71,6 +85,7 @@ void rebuildSearchState() {
     rebuildCellWindows(*side);
     rebuildWindowSlots(*side);
     rebuildRanking(*side);
+    rebuildExtendedWindows(*side);
   }
 }
 
@@ -106,6 +121,7 @@ void compactSlots(const int* candidates, int n) {
   for (SideState* side : sides) {
     rebuildWindowSlots(*side);
     rebuildRanking(*side);
+    rebuildExtendedWindows(*side);
   }
   // Every set now holds slots below n only: the word loops of the searches
   // need cover no more than that.

@@ -34,8 +34,9 @@ struct NodeLimits {
 
 // Times placements on the best cell and turns what is left of the soft
 // budget into node limits for the forced-win searches.
+template <SearchRule rule>
 NodeLimits calibrate(SideState& mover, SideState& other, Ticks softBudget) {
-  const PlacementTiming timing = timePlacements(mover, other);
+  const PlacementTiming timing = timePlacements<rule>(mover, other);
   const Ticks remaining = softBudget - (timing.end - thinkStart);
   if (fixedSchedule != nullptr) return {fixedSchedule->winNodeLimit, fixedSchedule->refuteNodeLimit};
   const Ticks perBatch = timing.ticks / timing.batches;
@@ -47,9 +48,10 @@ bool immediateAnswer(int candidates) {
 }
 
 // Every root move must show that it stops a forced win of the opponent.
+template <SearchRule rule>
 void prepareRefutations(SideState& mover, SideState& other, int nodeLimit) {
   int nodes = 0;
-  const int opponentWin = threatSearch(other, mover, 0, kInfinity, 0, kOpponentWinPlies, &nodes, nodeLimit, bestSlot);
+  const int opponentWin = threatSearch<rule>(other, mover, 0, kInfinity, 0, kOpponentWinPlies, &nodes, nodeLimit, bestSlot);
   for (int s = 0; s < freeSlotCount; ++s) refutationCache[s] = opponentWin >= 1 ? -1 : 0;
 }
 
@@ -69,6 +71,7 @@ int rootListLength() {
   return length;
 }
 
+template <SearchRule rule>
 void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
   int rootList[kMaxCells];
   const int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
@@ -76,7 +79,7 @@ void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
     for (int i = 0; i < length; ++i) rootList[i] = i;
     reportDepthBegins();
     const Ticks tS = readCounter();
-    rootSearch(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
+    rootSearch<rule>(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
     const Ticks tE = readCounter();
     reportDepth(depth, rootSearchCut);
     if (searchStopped) return;
@@ -98,6 +101,47 @@ Ticks emergencyDeadline(Ticks turnBudget, Ticks leftBudget) {
   return thinkStart + limit;
 }
 
+// The think after the rebuild of the search state, in the searches' build
+// for the rule.
+template <SearchRule rule>
+int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) {
+  const int candidates = scoreRootCandidates<rule>(mover, other, rootCandidates, 0, freeSlotCount, rootScores);
+  compactSlots(rootCandidates, candidates);
+  if (candidates == 0) {
+    bestSlot = -1;
+    return -1;
+  }
+  if (immediateAnswer(candidates)) {
+    bestSlot = 0;
+    reportMovePlayed(0, 0, rootScores[0]);
+    reportBestPlayed(0);
+    return slotToCell[0];
+  }
+  bestSlot = -1;
+  const NodeLimits limits = calibrate<rule>(mover, other, budgets.soft);
+  // The root search reads this limit for the refutation test of every root move.
+  refuteNodeLimit = limits.refute;
+  winNodeLimit = limits.win;
+
+  int nodes = 0;
+  const int ownWin = threatSearch<rule>(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
+  if (ownWin >= 1 && bestSlot >= 0) {
+    reportMovePlayed(0, bestSlot, ownWin);
+    if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
+    reportBestPlayed(bestSlot);
+    return slotToCell[bestSlot];
+  }
+  prepareRefutations<rule>(mover, other, limits.refute);
+  chooseSearchWidth();
+  deepen<rule>(mover, other, rootListLength(), budgets.soft);
+  // Only a search stopped by the deadline before its first root move leaves
+  // no move; the best-ordered cell is the answer then.
+  if (bestSlot < 0) bestSlot = 0;
+  reportMovePlayed(deepestIteration, bestSlot, rootScores[bestSlot]);
+  reportBestPlayed(bestSlot);
+  return slotToCell[bestSlot];
+}
+
 }  // namespace
 
 int think(char side, Ticks turnBudget, Ticks leftBudget) {
@@ -114,41 +158,8 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   beginReport();
 
   rebuildSearchState();
-  const int candidates = scoreRootCandidates(mover, other, rootCandidates, 0, freeSlotCount, rootScores);
-  compactSlots(rootCandidates, candidates);
-  if (candidates == 0) {
-    bestSlot = -1;
-    return -1;
-  }
-  if (immediateAnswer(candidates)) {
-    bestSlot = 0;
-    reportMovePlayed(0, 0, rootScores[0]);
-    reportBestPlayed(0);
-    return slotToCell[0];
-  }
-  bestSlot = -1;
-  const NodeLimits limits = calibrate(mover, other, budgets.soft);
-  // The root search reads this limit for the refutation test of every root move.
-  refuteNodeLimit = limits.refute;
-  winNodeLimit = limits.win;
-
-  int nodes = 0;
-  const int ownWin = threatSearch(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
-  if (ownWin >= 1 && bestSlot >= 0) {
-    reportMovePlayed(0, bestSlot, ownWin);
-    if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
-    reportBestPlayed(bestSlot);
-    return slotToCell[bestSlot];
-  }
-  prepareRefutations(mover, other, limits.refute);
-  chooseSearchWidth();
-  deepen(mover, other, rootListLength(), budgets.soft);
-  // Only a search stopped by the deadline before its first root move leaves
-  // no move; the best-ordered cell is the answer then.
-  if (bestSlot < 0) bestSlot = 0;
-  reportMovePlayed(deepestIteration, bestSlot, rootScores[bestSlot]);
-  reportBestPlayed(bestSlot);
-  return slotToCell[bestSlot];
+  if (searchRuleOfModel() == SearchRule::freeStyle) return thinkUnder<SearchRule::freeStyle>(mover, other, budgets);
+  return thinkUnder<SearchRule::exactFive>(mover, other, budgets);
 }
 
 }  // namespace morvel

@@ -2,6 +2,6 @@
 
 namespace morvel {
 
-template int alphaBetaSearch<false>(SideState&, SideState&, int, int, int, int, int&);
+MORVEL_ALPHA_BETA_BUILD(false, SearchRule::freeStyle);
 
 }  // namespace morvel

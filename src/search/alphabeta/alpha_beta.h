@@ -1,5 +1,6 @@
 #pragma once
 #include "model/board.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -12,18 +13,25 @@ inline int searchWidth = 4;
 // point when the mate check finds one.
 // kTraceLine: the same search, visiting the same nodes, that also keeps the
 // line of best moves from this ply on in principalLines (principal_line.h).
-template <bool kTraceLine>
+// rule: the build of the searches (search_rule.h).
+template <bool kTraceLine, SearchRule rule = SearchRule::freeStyle>
 int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove);
-extern template int alphaBetaSearch<false>(SideState&, SideState&, int, int, int, int, int&);
-extern template int alphaBetaSearch<true>(SideState&, SideState&, int, int, int, int, int&);
+#define MORVEL_ALPHA_BETA_BUILD(line, rule) \
+  template int alphaBetaSearch<line, rule>(SideState&, SideState&, int, int, int, int, int&)
+extern MORVEL_ALPHA_BETA_BUILD(false, SearchRule::freeStyle);
+extern MORVEL_ALPHA_BETA_BUILD(true, SearchRule::freeStyle);
+extern MORVEL_ALPHA_BETA_BUILD(false, SearchRule::exactFive);
+extern MORVEL_ALPHA_BETA_BUILD(true, SearchRule::exactFive);
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
-  return alphaBetaSearch<false>(mover, other, ply, maxPly, alpha, beta, bestMove);
+  return alphaBetaSearch<false, rule>(mover, other, ply, maxPly, alpha, beta, bestMove);
 }
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline int alphaBetaNodeTracingLine(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta,
                                     int& bestMove) {
-  return alphaBetaSearch<true>(mover, other, ply, maxPly, alpha, beta, bestMove);
+  return alphaBetaSearch<true, rule>(mover, other, ply, maxPly, alpha, beta, bestMove);
 }
 
 }  // namespace morvel

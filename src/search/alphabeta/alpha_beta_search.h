@@ -1,7 +1,7 @@
 #pragma once
 // The body of the alpha-beta node as a template over whether it keeps the
-// principal line; alpha_beta.cpp instantiates the plain search and
-// traced_lines.cpp the line-keeping one. Include only there.
+// principal line and over the rule; alpha_beta.cpp instantiates free style's
+// plain search and other_builds.cpp every other kind. Include only there.
 #include "search/alphabeta/alpha_beta.h"
 #include "search/alphabeta/candidates.h"
 #include "search/alphabeta/frontier.h"
@@ -37,9 +37,9 @@ inline int selectBest(const int* candidates, int count, int* scores) {
 
 // The node's body, for both kinds: kLine also keeps the principal line; off,
 // it is the plain search, which compiles to what it was before lines
-// existed. Each kind is instantiated in its own file, the line-keeping one
-// linked after the hot code so that it moves none of it.
-template <bool kLine>
+// existed. The plain free-style kind is instantiated in its own file, the
+// others linked after the hot code so that they move none of it.
+template <bool kLine, SearchRule rule>
 int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {
   bestMove = -1;
   ++searchNodeCount;
@@ -72,15 +72,15 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
     }
     const int m = tryOrder[i];
     UndoRecord record;
-    placeStone(mover, other, m, 6, record);
+    placeStone<rule>(mover, other, m, 6, record);
     int reply = -1;
     int v;
     if constexpr (kLine) {
-      v = ply + 2 == maxPly ? -frontierSearch<true>(other, mover, ply + 1, -beta, -alpha, reply)
-                            : -alphaBetaSearch<true>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+      v = ply + 2 == maxPly ? -frontierSearch<true, rule>(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -alphaBetaSearch<true, rule>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
     } else {
-      v = ply + 2 == maxPly ? -frontierSearch<false>(other, mover, ply + 1, -beta, -alpha, reply)
-                            : -alphaBetaSearch<false>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+      v = ply + 2 == maxPly ? -frontierSearch<false, rule>(other, mover, ply + 1, -beta, -alpha, reply)
+                            : -alphaBetaSearch<false, rule>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
     }
     if (reply != -1) tryOrder[tryLength++] = reply;
     if (v > alpha) {
@@ -88,7 +88,7 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
       bestMove = m;
       if constexpr (kLine) extendLine(ply, m);
     }
-    undoStone(mover, other, record);
+    undoStone<rule>(mover, other, record);
     removeMember(untried, m);
   }
   return alpha;

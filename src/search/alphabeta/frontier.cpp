@@ -2,6 +2,6 @@
 
 namespace morvel {
 
-template int frontierSearch<false>(SideState&, SideState&, int, int, int, int&);
+MORVEL_FRONTIER_BUILD(false, SearchRule::freeStyle);
 
 }  // namespace morvel

@@ -1,7 +1,7 @@
 #pragma once
 // The body of the frontier node as a template over whether it keeps the
-// principal line; frontier.cpp instantiates the plain one and
-// traced_lines.cpp the line-keeping one. Include only there.
+// principal line and over the rule; frontier.cpp instantiates free style's
+// plain one and other_builds.cpp the rest. Include only there.
 #include "search/alphabeta/frontier.h"
 #include "search/alphabeta/principal_line.h"
 #include "search/alphabeta/quiescence.h"
@@ -30,7 +30,7 @@ inline void quietCandidates(const SideState& mover, const SideState& other, Cell
 
 // The frontier's body for both kinds, as alpha_beta_search.h has the
 // node's: kLine also keeps the move that last raised alpha as the line.
-template <bool kLine>
+template <bool kLine, SearchRule rule>
 int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {
   bestMove = -1;
   ++searchNodeCount;
@@ -53,7 +53,7 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   if (count == 0) return 0;
   if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
-    const int v = -quiescenceAfterStone(mover, other, moves[i], -beta, -alpha, ply + 1);
+    const int v = -quiescenceAfterStone<rule>(mover, other, moves[i], -beta, -alpha, ply + 1);
     if (v > alpha) {
       alpha = v;
       bestMove = moves[i];

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/board.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -9,11 +10,18 @@ namespace morvel {
 // and, near the bounds, a small random term. evaluationShift corrects the
 // window count after a stone placed by placeLeafStone, whose windows left
 // alone would have shifted it by that much; 0 after any other stone.
+template <SearchRule rule = SearchRule::freeStyle>
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply, int evaluationShift = 0);
 
 // The value of quiescenceNode for other to move at ply, after a stone of
 // mover's side on slot (taken back before returning).
+template <SearchRule rule = SearchRule::freeStyle>
 int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply);
+
+extern template int quiescenceNode<SearchRule::freeStyle>(SideState&, SideState&, int, int, int, int);
+extern template int quiescenceAfterStone<SearchRule::freeStyle>(SideState&, SideState&, int, int, int, int);
+extern template int quiescenceNode<SearchRule::exactFive>(SideState&, SideState&, int, int, int, int);
+extern template int quiescenceAfterStone<SearchRule::exactFive>(SideState&, SideState&, int, int, int, int);
 
 // The weighted count of both sides' windows of need 1 to 4, the static value
 // of a quiet position before the multi-threat term.

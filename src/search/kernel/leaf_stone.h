@@ -38,9 +38,12 @@ inline int clampNeed(int k) { return k < 6 ? k : 6; }
 // Places a stone of mover's side on slot for a leaf, when it is one whose
 // leaf is quiet: mover has no four and makes none with this stone. Returns
 // false, having changed nothing, when it is not; the caller places a real
-// stone then.
+// stone then. So is a stone that kills a window of its own side (exact five):
+// such stones are rare enough not to need a shift of their own.
+template <SearchRule rule = SearchRule::freeStyle>
 inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafStone& leaf) {
   if (mover.bucketStart[2] != 0) return false;
+  if (stoneKillsOwnWindow<rule>(mover, slot, 6)) return false;
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
   int moverNeeds[kMaxWindowsPerCell];

@@ -60,6 +60,9 @@ void checkLowEdges(const SideState& side, RankingRegime regime, const char* afte
 
 void checkRankingAround(const SideState& side, int slot, RankingRegime regime, const char* after) {
   for (int i = 0; i < side.cellWindowCount[slot]; ++i) checkWindow(side, side.cellWindows[slot][i], regime, after);
+  for (int i = 0; i < side.extendedWindowCount[slot]; ++i) {
+    checkWindow(side, side.extendedWindows[slot][i], regime, after);
+  }
   checkLowEdges(side, regime, after);
 }
 

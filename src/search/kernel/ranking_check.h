@@ -30,7 +30,8 @@ struct RankingRegime {
 // placeStone and undoStone, leaf stones, and any ranking once settled.
 inline constexpr RankingRegime kWholeRanking{kBucketCount};
 
-// Checks side's windows through slot and the edges of its low buckets.
+// Checks side's windows through slot, those a stone there would stretch to
+// six, and the edges of its low buckets.
 void checkRankingAround(const SideState& side, int slot, RankingRegime regime, const char* after);
 
 inline void checkBothAround(const SideState& mover, const SideState& other, int slot, RankingRegime moverRegime,

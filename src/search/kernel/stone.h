@@ -7,8 +7,15 @@
 // so they are part of the search's behaviour; but no search reads the order
 // inside the buckets of need 3 and more, only which windows they hold, so a
 // stone that moved windows only there may be taken back in another order.
+//
+// Under exact five a stone also kills the mover's own windows that it would
+// stretch to six, raising them to the limit like the other side's. Those
+// kills come after everything else a placement does, each window in the
+// order of the slot's extendedWindows list, and the undo takes them back
+// first, in the same order, before the rest as under free style.
 #include "model/board.h"
 #include "search/kernel/ranking_check.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -17,6 +24,8 @@ struct UndoRecord {
   int slot;
   int limit;
   bool reachedLowBuckets;  // some window entered or left the buckets of need 2 and less
+  // Exact five: per window of the mover's extendedWindows list, as raiseBy.
+  int killedBy[kMaxWindowsExtendedPerCell];
 };
 
 namespace rank_detail {
@@ -173,6 +182,7 @@ inline SlotBit slotBitOf(const SideState& side, int slot) {
 
 // Puts a stone of mover's side on slot; windows whose need reached limit are
 // dead for the search and are not advanced.
+template <SearchRule rule = SearchRule::freeStyle>
 inline void placeStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
@@ -210,6 +220,18 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   for (int i = both; i < moverCount; ++i) moveMover(i);
   held.release();
   for (int j = both; j < otherCount; ++j) moveOther(j);
+  if constexpr (killsOwnWindows(rule)) {
+    const int* killedList = mover.extendedWindows[slot];
+    for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+      const int w = killedList[i];
+      const int k = moverRank.need[w];
+      const int d = limit - k;
+      record.killedBy[i] = d;
+      if (d <= 0) continue;
+      low |= k <= 2;
+      rank_detail::raiseToLimit(moverRank, w, d, limit);
+    }
+  }
   record.slot = slot;
   record.limit = limit;
   record.reachedLowBuckets = low;
@@ -218,10 +240,17 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
 
 // Takes back the placement that filled record; bundles in the same order as
 // for the placement, and placements and undos strictly nested.
+template <SearchRule rule = SearchRule::freeStyle>
 inline void undoStone(SideState& mover, SideState& other, const UndoRecord& record) {
   const int slot = record.slot;
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
+  if constexpr (killsOwnWindows(rule)) {
+    const int* killedList = mover.extendedWindows[slot];
+    for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+      if (record.killedBy[i] > 0) rank_detail::restoreRaised(moverRank, killedList[i], record.killedBy[i]);
+    }
+  }
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
   const SlotBit slotBit = slotBitOf(mover, slot);

@@ -13,6 +13,12 @@
 // stone touches in this search never leave the stretch. settleLooseWindows
 // sorts the stretch by need again once the search is over, in some order;
 // no search reads the order inside buckets of need 3 and more.
+//
+// Under exact five a stone also kills the mover's windows that it would
+// stretch to six, exactly as it kills the other side's (raised to the front
+// of the mover's loose stretch, then given the limit): after everything
+// else, in the order of the slot's extendedWindows list, and taken back
+// first by the undo, in the same order.
 #include "model/board.h"
 #include "search/kernel/stone.h"
 
@@ -37,11 +43,67 @@ struct ThreatStoneRecord {
   int raisedCount;
   int raisedWindows[kMaxWindowsPerCell];
   int raisedFrom[kMaxWindowsPerCell];  // the need before the stone
+  // Exact five: the mover's own windows killed, and their needs before.
+  int killedCount;
+  int killedWindows[kMaxWindowsExtendedPerCell];
+  int killedFrom[kMaxWindowsExtendedPerCell];
 };
+
+namespace threat_stone_detail {
+
+// A kill on a ranking whose stretch from loose up is kept loose: the steps
+// the other side's windows take in placeThreatStone and undoThreatStone.
+template <int loose>
+inline void killWindow(const rank_detail::Ranking& rank, int w, int k, int limit) {
+  const int ordered = limit < loose ? limit : loose;
+  if (k < ordered) rank_detail::raiseToLimit(rank, w, ordered - k, ordered);
+  rank.need[w] = limit;
+}
+
+template <int loose>
+inline void restoreKilled(const rank_detail::Ranking& rank, int w, int k, int limit) {
+  const int ordered = limit < loose ? limit : loose;
+  if (k < ordered) {
+    rank.need[w] = ordered;
+    rank_detail::restoreRaised(rank, w, ordered - k);
+  } else {
+    rank.need[w] = k;
+  }
+}
+
+// The mover's own kills, after the rest of a placement.
+template <int moverLoose, SearchRule rule>
+inline void killOwnWindows(SideState& mover, int slot, int limit, ThreatStoneRecord& record) {
+  if constexpr (killsOwnWindows(rule)) {
+    record.killedCount = 0;
+    const rank_detail::Ranking rank = rank_detail::rankingOf(mover);
+    const int* list = mover.extendedWindows[slot];
+    for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+      const int w = list[i];
+      const int k = rank.need[w];
+      if (k >= limit) continue;
+      killWindow<moverLoose>(rank, w, k, limit);
+      record.killedWindows[record.killedCount] = w;
+      record.killedFrom[record.killedCount++] = k;
+    }
+  }
+}
+
+template <int moverLoose, SearchRule rule>
+inline void restoreOwnWindows(SideState& mover, const ThreatStoneRecord& record) {
+  if constexpr (killsOwnWindows(rule)) {
+    const rank_detail::Ranking rank = rank_detail::rankingOf(mover);
+    for (int i = 0; i < record.killedCount; ++i) {
+      restoreKilled<moverLoose>(rank, record.killedWindows[i], record.killedFrom[i], record.limit);
+    }
+  }
+}
+
+}  // namespace threat_stone_detail
 
 // The stones of both roles: moverLoose and otherLoose are the loose needs of
 // the side that moves and of the other side.
-template <int moverLoose, int otherLoose>
+template <int moverLoose, int otherLoose, SearchRule rule>
 inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit, ThreatStoneRecord& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
@@ -82,6 +144,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   }
   for (int i = both; i < moverCount; ++i) moveMover(i);
   for (int j = both; j < otherCount; ++j) moveOther(j);
+  threat_stone_detail::killOwnWindows<moverLoose, rule>(mover, slot, limit, record);
   record.slot = slot;
   record.limit = limit;
   record.loweredCount = loweredSoFar;
@@ -89,8 +152,9 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, {moverLoose}, {otherLoose}, "a threat stone");
 }
 
-template <int moverLoose, int otherLoose>
+template <int moverLoose, int otherLoose, SearchRule rule>
 inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecord& record) {
+  threat_stone_detail::restoreOwnWindows<moverLoose, rule>(mover, record);
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const SlotBit slotBit = slotBitOf(mover, record.slot);
@@ -141,6 +205,7 @@ inline int orderedWindowsThrough(const SideState& side, int slot, int* out) {
 // the defender's windows it kills only those; the need-3 ones that a stone of
 // limit 4 would kill as well would only change their need inside the loose
 // stretch and back. Taken back by undoAttackerStone.
+template <SearchRule rule = SearchRule::freeStyle>
 inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int slot, ThreatStoneRecord& record) {
   constexpr int kLeafLimit = 4;
   const rank_detail::Ranking attackerRank = rank_detail::rankingOf(attacker);
@@ -164,6 +229,7 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
     defenderRank.need[w] = kLeafLimit;
     record.raisedFrom[j] = k;
   }
+  threat_stone_detail::killOwnWindows<kAttackerLooseNeed, rule>(attacker, slot, kLeafLimit, record);
   record.slot = slot;
   record.limit = kLeafLimit;
   record.loweredCount = loweredSoFar;
@@ -173,22 +239,26 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
   }
 }
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,
                                ThreatStoneRecord& record) {
-  placeThreatStone<kAttackerLooseNeed, kDefenderLooseNeed>(attacker, defender, slot, limit, record);
+  placeThreatStone<kAttackerLooseNeed, kDefenderLooseNeed, rule>(attacker, defender, slot, limit, record);
 }
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline void undoAttackerStone(SideState& attacker, SideState& defender, const ThreatStoneRecord& record) {
-  undoThreatStone<kAttackerLooseNeed, kDefenderLooseNeed>(attacker, defender, record);
+  undoThreatStone<kAttackerLooseNeed, kDefenderLooseNeed, rule>(attacker, defender, record);
 }
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline void placeDefenderStone(SideState& defender, SideState& attacker, int slot, int limit,
                                ThreatStoneRecord& record) {
-  placeThreatStone<kDefenderLooseNeed, kAttackerLooseNeed>(defender, attacker, slot, limit, record);
+  placeThreatStone<kDefenderLooseNeed, kAttackerLooseNeed, rule>(defender, attacker, slot, limit, record);
 }
 
+template <SearchRule rule = SearchRule::freeStyle>
 inline void undoDefenderStone(SideState& defender, SideState& attacker, const ThreatStoneRecord& record) {
-  undoThreatStone<kDefenderLooseNeed, kAttackerLooseNeed>(defender, attacker, record);
+  undoThreatStone<kDefenderLooseNeed, kAttackerLooseNeed, rule>(defender, attacker, record);
 }
 
 // Leaves the rankings as a threat stone on slot and its undo would, where
@@ -201,7 +271,9 @@ inline void undoDefenderStone(SideState& defender, SideState& attacker, const Th
 // need 2 and less are raised out of the ordered buckets and brought back,
 // reordering them. Raised to need 3 here: the further steps of a stone for a
 // side whose loose stretch starts higher only reorder buckets read as sets.
-// otherRegime is what the search keeps exact of other's ranking.
+// otherRegime is what the search keeps exact of other's ranking. Never for a
+// stone that kills a window of its own side (see stoneKillsOwnWindow): the
+// searches place those.
 void reorderAsAStoneWould(SideState& other, int slot, RankingRegime otherRegime);
 
 // Sorts side's loose stretch, from looseNeed up, by need again: afterwards

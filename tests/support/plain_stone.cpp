@@ -80,6 +80,14 @@ void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, Un
     low |= other.need[w] <= 2;
     raiseToLimit(other, w, d, limit);
   }
+  for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+    const int w = mover.extendedWindows[slot][i];
+    const int d = limit - mover.need[w];
+    record.killedBy[i] = d;
+    if (d <= 0) continue;
+    low |= mover.need[w] <= 2;
+    raiseToLimit(mover, w, d, limit);
+  }
   record.slot = slot;
   record.limit = limit;
   record.reachedLowBuckets = low;
@@ -87,6 +95,9 @@ void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, Un
 
 void plainUndoStone(SideState& mover, SideState& other, const UndoRecord& record) {
   const int slot = record.slot;
+  for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+    if (record.killedBy[i] > 0) restoreRaised(mover, mover.extendedWindows[slot][i], record.killedBy[i]);
+  }
   for (int i = 0; i < mover.cellWindowCount[slot]; ++i) {
     const int w = mover.cellWindows[slot][i];
     if (mover.need[w] >= record.limit) continue;

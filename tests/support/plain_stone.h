@@ -1,10 +1,12 @@
 #pragma once
 // The trial stones as first written, the reference for every faster kind:
 // the mover's windows through the slot lowered one by one in the order of
-// the slot's list, then the other side's raised to the limit, each move a
-// plain swap with the window at the edge of its bucket; the undo takes them
-// back in the same list order. The order this leaves in every bucket is
-// what the searches' ties rest on.
+// the slot's list, then the other side's raised to the limit, then (exact
+// five) the mover's own windows that the stone stretches raised to the
+// limit, each move a plain swap with the window at the edge of its bucket;
+// the undo takes the own kills back first and then the rest, each group in
+// its list order. The order this leaves in every bucket is what the
+// searches' ties rest on.
 #include "model/board.h"
 #include "search/kernel/stone.h"
 

@@ -21,9 +21,13 @@ struct Position {
   int slot(int x, int y) const { return cellToSlot[cell(x, y)]; }
 };
 
-inline Position loadPosition(int width, int height, std::initializer_list<const char*> rows) {
+// Both sides play rule.
+inline Position loadPosition(int width, int height, std::initializer_list<const char*> rows,
+                             WindowRule rule = WindowRule::freeStyle) {
   Position p{width, height, std::vector<char>(static_cast<std::size_t>(width * height), '.')};
   setupBoard(width, height);
+  setWindowRule('X', rule);
+  setWindowRule('O', rule);
   int y = 0;
   for (const char* row : rows) {
     for (int x = 0; row[x] != '\0'; ++x) {

@@ -17,14 +17,22 @@ namespace morvel::testing {
 
 // Up to a third of the cells taken, alternately by the engine and the
 // opponent, in random order, so that windows of every need take part; the
-// search state is rebuilt as a think step does.
-inline void loadRandomPosition(std::mt19937& rng, int width, int height) {
+// search state is rebuilt as a think step does. Both sides play rule; the
+// stones go to stones when given ('.', 'X' or 'O' per cell).
+inline void loadRandomPosition(std::mt19937& rng, int width, int height, WindowRule rule = WindowRule::freeStyle,
+                               std::vector<char>* stones = nullptr) {
   setupBoard(width, height);
+  setWindowRule('X', rule);
+  setWindowRule('O', rule);
+  if (stones != nullptr) stones->assign(static_cast<std::size_t>(width * height), '.');
   std::vector<int> cells(static_cast<std::size_t>(width * height));
   for (int c = 0; c < width * height; ++c) cells[c] = c;
   std::shuffle(cells.begin(), cells.end(), rng);
-  const int stones = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
-  for (int i = 0; i < stones; ++i) applyMove(cells[i], i % 2 ? 'O' : 'X');
+  const int count = std::uniform_int_distribution<int>(0, width * height / 3)(rng);
+  for (int i = 0; i < count; ++i) {
+    applyMove(cells[i], i % 2 ? 'O' : 'X');
+    if (stones != nullptr) (*stones)[cells[i]] = i % 2 ? 'O' : 'X';
+  }
   rebuildSearchState();
 }
 

@@ -76,6 +76,7 @@ bool startGame(int width, int height, std::ostream& out) {
     out << "ERROR not enough memory for the board\n";
     return false;
   }
+  applyGameRule(protocol.rule);
   protocol.gameStarted = true;
   return true;
 }
@@ -107,7 +108,31 @@ Ticks budgetFromMilliseconds(int value) {
   return protocol.tickFrequency * (static_cast<Ticks>(value) - 500) / 1000;
 }
 
-void commandInfo(const Command& command) {
+bool boardIsEmpty() {
+  for (int c = 0; c < boardCells(); ++c) {
+    if (protocol.stoneAt[c]) return false;
+  }
+  return true;
+}
+
+// The rule applies at once to an empty board (the usual case, right after
+// START); a game under way keeps its rule, since the model cannot be rebuilt
+// without the order of its moves, and the next START, RESTART or BOARD
+// starts under the new one. A rule Morvel does not play is said in a
+// MESSAGE: a manager would take an ERROR for the reply to its next command.
+void commandRule(std::string_view word, std::ostream& out) {
+  int value = 0;
+  if (!parseSaturatedInt(word, value)) return;
+  GameRule rule;
+  if (!gameRuleOf(value, rule)) {
+    out << "MESSAGE rule " << word << " is not supported; playing " << ruleName(protocol.rule) << '\n';
+    return;
+  }
+  protocol.rule = rule;
+  if (protocol.gameStarted && boardIsEmpty()) applyGameRule(rule);
+}
+
+void commandInfo(const Command& command, std::ostream& out) {
   std::string_view rest = command.infoLine;
   auto nextWord = [&rest]() {
     std::size_t begin = 0;
@@ -119,8 +144,13 @@ void commandInfo(const Command& command) {
     return word;
   };
   const std::string_view key = nextWord();
+  const std::string_view valueWord = nextWord();
+  if (equalsIgnoringCase(key, "rule")) {
+    commandRule(valueWord, out);
+    return;
+  }
   int value = 0;
-  const bool parsed = parseSaturatedInt(nextWord(), value);
+  const bool parsed = parseSaturatedInt(valueWord, value);
   // Detail is off unless asked for in so many words: anything but a
   // non-negative number leaves a manager's byte-for-byte output.
   if (equalsIgnoringCase(key, "show_detail")) thinkDetail = parsed && value > 0 ? value & (kLiveLines | kSummaryLines) : 0;
@@ -234,7 +264,7 @@ void commandAbout(std::ostream& out) {
 LoopStatus dispatch(const Command& command, std::ostream& out) {
   switch (command.kind) {
     case CommandKind::Start: commandStart(command, out); break;
-    case CommandKind::Info: commandInfo(command); break;
+    case CommandKind::Info: commandInfo(command, out); break;
     case CommandKind::Turn: commandTurn(command, out); break;
     case CommandKind::Begin: commandBegin(out); break;
     case CommandKind::Board: return commandBoard(command, out);

@@ -9,6 +9,7 @@
 #include "model/board.h"
 #include "platform/clock.h"
 #include "protocol/command_reader.h"
+#include "protocol/game_rule.h"
 
 namespace morvel {
 
@@ -24,6 +25,9 @@ struct ProtocolState {
   Ticks tickFrequency = 0;
   Ticks turnBudget = 0;
   Ticks leftBudget = 0;
+  // The rule last accepted by INFO rule; it lives across games, like the
+  // time limits, and the model plays it from the first empty board on.
+  GameRule rule = GameRule::freeStyle;
 };
 
 inline ProtocolState protocol;

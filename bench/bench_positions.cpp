@@ -120,8 +120,48 @@ const std::vector<BenchPosition>& pathPositions() {
   return positions;
 }
 
+namespace {
+
+BenchPosition underRule(BenchPosition position, WindowRule rule) {
+  position.rule = rule;
+  return position;
+}
+
+}  // namespace
+
+// Exact five: the positions of free style's bench where the rule changes the
+// search, and shapes placed where it decides the game.
+const std::vector<RuleBench>& ruleBenches() {
+  static const std::vector<RuleBench> benches = {
+      {"exact-five",
+       {
+           underRule(benchPositions()[0], WindowRule::exactFive),
+           underRule(benchPositions()[1], WindowRule::exactFive),
+           // The opponent's XOOOO.O makes six at its gap, no threat; nor
+           // does the engine's XX.XXX. Its double three wins. Under free
+           // style either gap would be a five.
+           underRule(fromDiagram("exact win", 15, 15,
+                                 {"", "", "", ".XOOOO.O", "", ".....XX", ".......X", ".......X", "", "", "",
+                                  "..XX.XXX"}),
+                     WindowRule::exactFive),
+           // The same dead four of the opponent, and its open three, which is
+           // the threat to meet.
+           underRule(fromDiagram("exact defence", 15, 15,
+                                 {"", "", ".XOOOO.O", "", "", "....OOO", "", "..X...X", "", "......X", "", "X"}),
+                     WindowRule::exactFive),
+           // Sixes and fives on a small board, both sides near the edges.
+           underRule(fromDiagram("exact 7x7", 7, 7,
+                                 {"XX.XXX.", "O......", "..O....", ".O.X...", "O...X..", ".......", "OO.O..X"}),
+                     WindowRule::exactFive),
+       }},
+  };
+  return benches;
+}
+
 void loadBenchPosition(const BenchPosition& position) {
   setupBoard(position.width, position.height);
+  setWindowRule('X', position.rule);
+  setWindowRule('O', position.rule);
   for (std::size_t i = 0; i < position.cells.size(); ++i) {
     if (position.cells[i] >= 0) applyMove(position.cells[i], i % 2 == 0 ? 'X' : 'O');
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/board.h"
+
 namespace morvel::bench {
 
 struct BenchPosition {
@@ -10,6 +12,7 @@ struct BenchPosition {
   int width;
   int height;
   std::vector<int> cells;  // stones in order, the engine's first; -1 skips a turn
+  WindowRule rule = WindowRule::freeStyle;  // both sides'
 };
 
 const std::vector<BenchPosition>& benchPositions();
@@ -20,6 +23,14 @@ const std::vector<BenchPosition>& threatPositions();
 // Positions placed for paths of the search that the others miss: board
 // shapes, edges, slot counts and thresholds.
 const std::vector<BenchPosition>& pathPositions();
+
+// The rules other than free style, by the name their figures go under in
+// bench/expected-figures.txt, each with its positions.
+struct RuleBench {
+  std::string name;
+  std::vector<BenchPosition> positions;
+};
+const std::vector<RuleBench>& ruleBenches();
 
 // Sets up the model and plays the position's stones; the engine ('X')
 // plays the even-numbered stones.

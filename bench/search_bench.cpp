@@ -1,9 +1,11 @@
 // The whole think step on fixed positions with the clock and the generator
 // fixed and a fixed search schedule. The total node count is a signature:
-// any change that alters the search changes it.
+// any change that alters the search changes it. Free style's positions come
+// first, then each other rule's, with a signature of their own.
 #include <chrono>
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 #include "bench_positions.h"
 #include "search/kernel/node_counter.h"
@@ -11,16 +13,10 @@
 
 namespace morvel::bench {
 
-int runSearchBench() {
-  static const FixedSchedule schedule{20'000, 4'000, 12};
-  installClock({[] { return Ticks{20261211}; }, 1'000'000'000});
-  fixedSchedule = &schedule;
-  std::ostringstream messages;
-  thinkOutput = &messages;
-  std::vector<const BenchPosition*> positions;
-  for (const auto& p : benchPositions()) positions.push_back(&p);
-  for (const auto& p : threatPositions()) positions.push_back(&p);
-  for (const auto& p : pathPositions()) positions.push_back(&p);
+namespace {
+
+// One table of positions and its signature line, named by prefix.
+void runPositions(const std::vector<const BenchPosition*>& positions, const std::string& prefix) {
   std::printf("%-18s %7s %12s %10s %12s\n", "position", "move", "nodes", "ms", "nodes/s");
   std::uint64_t total = 0;
   double seconds = 0;
@@ -38,8 +34,29 @@ int runSearchBench() {
     std::printf("%-18s %7s %12llu %10.1f %12.0f\n", position->name.c_str(), cell,
                 static_cast<unsigned long long>(nodes), s * 1000, static_cast<double>(nodes) / (s > 0 ? s : 1e-9));
   }
-  std::printf("signature %llu nodes, %.0f nodes/s\n", static_cast<unsigned long long>(total),
+  std::printf("%ssignature %llu nodes, %.0f nodes/s\n", prefix.c_str(), static_cast<unsigned long long>(total),
               static_cast<double>(total) / (seconds > 0 ? seconds : 1e-9));
+}
+
+}  // namespace
+
+int runSearchBench() {
+  static const FixedSchedule schedule{20'000, 4'000, 12};
+  installClock({[] { return Ticks{20261211}; }, 1'000'000'000});
+  fixedSchedule = &schedule;
+  std::ostringstream messages;
+  thinkOutput = &messages;
+  std::vector<const BenchPosition*> positions;
+  for (const auto& p : benchPositions()) positions.push_back(&p);
+  for (const auto& p : threatPositions()) positions.push_back(&p);
+  for (const auto& p : pathPositions()) positions.push_back(&p);
+  runPositions(positions, "");
+  for (const RuleBench& bench : ruleBenches()) {
+    std::vector<const BenchPosition*> rulePositions;
+    for (const auto& p : bench.positions) rulePositions.push_back(&p);
+    std::printf("\n");
+    runPositions(rulePositions, bench.name + " ");
+  }
   fixedSchedule = nullptr;
   installClock(systemClock());
   return 0;

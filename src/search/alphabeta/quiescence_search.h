@@ -40,7 +40,7 @@ int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha
   LeafStone leaf;
   if (placeLeafStone<rule>(mover, other, slot, leaf)) {
     const int v = quiescenceNode<rule>(other, mover, alpha, beta, ply, leaf.evaluationShift);
-    undoLeafStone(mover, other, leaf);
+    undoLeafStone<rule>(mover, other, leaf);
     return v;
   }
   UndoRecord record;

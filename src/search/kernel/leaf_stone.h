@@ -25,6 +25,11 @@ struct LeafStone {
   int raisedCount;
   int raisedListPos[kMaxWindowsPerCell];
   int raisedSteps[kMaxWindowsPerCell];
+  // Exact five: the mover's windows killed out of the low buckets, by their
+  // index in the slot's extendedWindows list.
+  int killedCount;
+  int killedListPos[kMaxWindowsExtendedPerCell];
+  int killedSteps[kMaxWindowsExtendedPerCell];
 };
 
 namespace leaf_detail {
@@ -38,12 +43,13 @@ inline int clampNeed(int k) { return k < 6 ? k : 6; }
 // Places a stone of mover's side on slot for a leaf, when it is one whose
 // leaf is quiet: mover has no four and makes none with this stone. Returns
 // false, having changed nothing, when it is not; the caller places a real
-// stone then. So is a stone that kills a window of its own side (exact five):
-// such stones are rare enough not to need a shift of their own.
+// stone then. Under exact five the windows of its own side that the stone
+// stretches to six die as well: those of need 2 are raised as placeStone
+// raises them (after the rest, and taken back first), the others leave the
+// counts through the shift.
 template <SearchRule rule = SearchRule::freeStyle>
 inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafStone& leaf) {
   if (mover.bucketStart[2] != 0) return false;
-  if (stoneKillsOwnWindow<rule>(mover, slot, 6)) return false;
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
   int moverNeeds[kMaxWindowsPerCell];
@@ -85,6 +91,24 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
       leaf.raisedSteps[raisedSoFar++] = 6 - k;
     }
   }
+  if constexpr (killsOwnWindows(rule)) {
+    // Killed, mover's windows leave the counts that the other side sees as
+    // "theirs".
+    const int killedShift[7] = {0, 0, 0, secondSideWeight[3], secondSideWeight[4], 0, 0};
+    const int* killedList = mover.extendedWindows[slot];
+    int killedSoFar = 0;
+    for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
+      const int w = killedList[i];
+      const int k = leaf_detail::clampNeed(moverRank.need[w]);
+      shift += killedShift[k];
+      if (k <= 2) {
+        rank_detail::raiseToLimit(moverRank, w, 6 - k, 6);
+        leaf.killedListPos[killedSoFar] = i;
+        leaf.killedSteps[killedSoFar++] = 6 - k;
+      }
+    }
+    leaf.killedCount = killedSoFar;
+  }
   leaf.slot = slot;
   leaf.evaluationShift = shift;
   leaf.loweredCount = loweredSoFar;
@@ -94,9 +118,16 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
 }
 
 // Takes back a stone that placeLeafStone placed.
+template <SearchRule rule = SearchRule::freeStyle>
 inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& leaf) {
   const int slot = leaf.slot;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
+  if constexpr (killsOwnWindows(rule)) {
+    const int* killedList = mover.extendedWindows[slot];
+    for (int i = 0; i < leaf.killedCount; ++i) {
+      rank_detail::restoreRaised(moverRank, killedList[leaf.killedListPos[i]], leaf.killedSteps[i]);
+    }
+  }
   const int* moverList = mover.cellWindows[slot];
   const SlotBit slotBit = slotBitOf(mover, slot);
   for (int i = 0; i < leaf.loweredCount; ++i) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/apply_move.h"
-#include "search/kernel/leaf_stone.h"
 #include "search/kernel/stone.h"
 #include "search/kernel/threat_stone.h"
 #include "support/model_check.h"
@@ -110,12 +109,6 @@ void runTrialStones(std::mt19937& rng, int width, int height, int& kills) {
       SideState& other = t.engine ? sideO : sideX;
       kills += stoneKillsOwnWindow<kExact>(mover, slot, 6);
       if (t.kind == 0) {
-        LeafStone leaf;
-        // A leaf stone never kills a window of its own side: it leaves those to placeStone.
-        if (placeLeafStone<kExact>(mover, other, slot, leaf)) {
-          EXPECT_FALSE(stoneKillsOwnWindow<kExact>(mover, slot, 6));
-          undoLeafStone(mover, other, leaf);
-        }
         placeStone<kExact>(mover, other, slot, 6, t.record);
         testing::plainPlaceStone(t.engine ? plainX.side : plainO.side, t.engine ? plainO.side : plainX.side, slot, 6,
                                  t.plainRecord);

@@ -53,11 +53,12 @@ void expectSameModulo(const SideCopy& leaf, const SideCopy& real) {
 }
 
 struct Counts {
-  int leaves = 0, refused = 0, lowered = 0, raisedLow = 0;
+  int leaves = 0, refused = 0, lowered = 0, raisedLow = 0, killedLow = 0, killedHigh = 0;
 };
 
 // One leaf on slot for mover, both ways from the same state; the model is
 // left as the leaf stone leaves it.
+template <SearchRule rule>
 void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt19937& rng, Counts& counts) {
   const SideCopy m0 = copyOf(mover), o0 = copyOf(other);
   const auto seed = static_cast<std::uint32_t>(rng());
@@ -70,7 +71,7 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   const int realStatic = testing::staticEvaluation(other, mover);
   seedRandom(seed);
   const std::uint64_t n0 = searchNodeCount;
-  const int realValue = quiescenceNode(other, mover, alpha, beta, ply);
+  const int realValue = quiescenceNode<rule>(other, mover, alpha, beta, ply);
   const std::uint64_t realNodes = searchNodeCount - n0;
   testing::plainUndoStone(mover, other, record);
   const SideCopy mReal = copyOf(mover), oReal = copyOf(other);
@@ -79,8 +80,14 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   restore(other, o0);
   for (int i = 0; i < mover.cellWindowCount[slot]; ++i) counts.lowered += mover.need[mover.cellWindows[slot][i]] == 3;
   for (int j = 0; j < other.cellWindowCount[slot]; ++j) counts.raisedLow += other.need[other.cellWindows[slot][j]] <= 2;
+  const bool quiet = mover.bucketStart[2] == 0;
+  for (int i = 0; i < mover.extendedWindowCount[slot] && quiet; ++i) {
+    const int k = mover.need[mover.extendedWindows[slot][i]];
+    counts.killedLow += k <= 2;
+    counts.killedHigh += k == 3 || k == 4;
+  }
   LeafStone leaf;
-  if (!placeLeafStone(mover, other, slot, leaf)) {
+  if (!placeLeafStone<rule>(mover, other, slot, leaf)) {
     ++counts.refused;
     const SideCopy m1 = copyOf(mover), o1 = copyOf(other);
     ASSERT_EQ(m1.order, m0.order) << "a refused leaf stone changes nothing";
@@ -96,15 +103,17 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   ASSERT_EQ(testing::staticEvaluation(other, mover) + leaf.evaluationShift, realStatic);
   seedRandom(seed);
   const std::uint64_t n1 = searchNodeCount;
-  ASSERT_EQ(quiescenceNode(other, mover, alpha, beta, ply, leaf.evaluationShift), realValue);
+  ASSERT_EQ(quiescenceNode<rule>(other, mover, alpha, beta, ply, leaf.evaluationShift), realValue);
   ASSERT_EQ(searchNodeCount - n1, realNodes);
-  undoLeafStone(mover, other, leaf);
+  undoLeafStone<rule>(mover, other, leaf);
   expectSameModulo(copyOf(mover), mReal);
   expectSameModulo(copyOf(other), oReal);
 }
 
+template <SearchRule rule>
 void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
-  testing::loadRandomPosition(rng, width, height);
+  testing::loadRandomPosition(rng, width, height,
+                              rule == SearchRule::exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
   if (rng() % 2 == 0 && freeSlotCount > 1) testing::cutSlotSpace(rng, 3);
   struct Trial {
     bool engine;
@@ -118,16 +127,16 @@ void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
     SideState& mover = engine ? sideX : sideO;
     SideState& other = engine ? sideO : sideX;
     if (!taken[slot]) {
-      compareLeaf(mover, other, slot, 1 + static_cast<int>(stack.size()), rng, counts);
+      compareLeaf<rule>(mover, other, slot, 1 + static_cast<int>(stack.size()), rng, counts);
       if (::testing::Test::HasFatalFailure()) return;
     }
     if (!taken[slot] && stack.size() < 12 && rng() % 2 == 0) {
       stack.push_back({engine, {}});
-      placeStone(mover, other, slot, 6, stack.back().record);
+      placeStone<rule>(mover, other, slot, 6, stack.back().record);
       taken[slot] = true;
     } else if (!stack.empty() && rng() % 3 == 0) {
       const Trial& t = stack.back();
-      undoStone(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
+      undoStone<rule>(t.engine ? sideX : sideO, t.engine ? sideO : sideX, t.record);
       taken[t.record.slot] = false;
       stack.pop_back();
     }
@@ -138,12 +147,24 @@ TEST(LeafStone, QuietLeavesSeeWhatAPlainStoneShowsThem) {
   std::mt19937 rng(20261212);
   Counts counts;
   testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},
-                    [&](int width, int height) { runGame(rng, width, height, counts); });
+                    [&](int width, int height) { runGame<SearchRule::freeStyle>(rng, width, height, counts); });
   // Both ways out of placeLeafStone, and the windows it moves, must occur.
   EXPECT_GT(counts.leaves, 1000);
   EXPECT_GT(counts.refused, 100);
   EXPECT_GT(counts.lowered, 100);
   EXPECT_GT(counts.raisedLow, 100);
+}
+
+// Under exact five a leaf stone also kills windows of its own side, in the
+// low buckets and above them.
+TEST(LeafStone, UnderExactFiveQuietLeavesSeeWhatAPlainStoneShowsThem) {
+  std::mt19937 rng(20261213);
+  Counts counts;
+  testing::onBoards(600, {{5, 5}, {9, 7}, {15, 15}, {6, 21}, {20, 20}},
+                    [&](int width, int height) { runGame<SearchRule::exactFive>(rng, width, height, counts); });
+  EXPECT_GT(counts.leaves, 1000);
+  EXPECT_GT(counts.killedLow, 100);
+  EXPECT_GT(counts.killedHigh, 100);
 }
 
 }  // namespace

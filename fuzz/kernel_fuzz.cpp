@@ -1,5 +1,6 @@
 // Coverage-guided fuzzing of the game model and every kind of trial stone,
-// driven by structured bytes: a board size, real stones, an optional cut of
+// driven by structured bytes: a board size, the rule (free style or exact
+// five, for both sides), real stones, an optional cut of
 // the slot space to a reordered candidate list, then one line of play of
 // either search, each step compared with the plain stones of tests/support:
 //   - an alpha-beta line: placements of either side at any limit, both
@@ -122,6 +123,7 @@ int pickSlot(Bytes& bytes, const std::vector<bool>& taken) {
 
 // The alpha-beta search's stones: each placement and undo from the model's
 // state of the moment, beside the plain stones from the same state.
+template <SearchRule rule>
 void alphaBetaLine(Bytes& bytes, Plain& plain) {
   struct Trial {
     SideState* mover;
@@ -138,7 +140,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
     if (op % 3 == 0 && !stack.empty()) {
       const Trial& t = stack.back();
       orderedBelow = t.record.reachedLowBuckets ? kBucketCount : 3;
-      undoStone(*t.mover, *t.other, t.record);
+      undoStone<rule>(*t.mover, *t.other, t.record);
       testing::plainUndoStone(plain.of(*t.mover), plain.of(*t.other), t.record);
       taken[static_cast<std::size_t>(t.record.slot)] = false;
       stack.pop_back();
@@ -150,11 +152,11 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
       if (op % 3 == 1) {
         // A leaf stone, read and taken back at once.
         LeafStone leaf;
-        if (!placeLeafStone(mover, other, slot, leaf)) continue;
+        if (!placeLeafStone<rule>(mover, other, slot, leaf)) continue;
         UndoRecord record;
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, 6, record);
         expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "leaf stone", step);
-        undoLeafStone(mover, other, leaf);
+        undoLeafStone<rule>(mover, other, leaf);
         testing::plainUndoStone(plain.of(mover), plain.of(other), record);
         orderedBelow = 3;
       } else {
@@ -163,7 +165,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
         const int limit = (limitByte & 1) != 0 ? 6 : 3 + limitByte % 172;
         Trial t{&mover, &other, {}};
         UndoRecord record;
-        placeStone(mover, other, slot, limit, t.record);
+        placeStone<rule>(mover, other, slot, limit, t.record);
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, limit, record);
         if (record.reachedLowBuckets != t.record.reachedLowBuckets) fault("reachedLowBuckets differs", step);
         taken[static_cast<std::size_t>(slot)] = true;
@@ -188,6 +190,7 @@ bool hasLowWindowThrough(const SideState& side, int slot) {
 
 // The forced-win search's stones, in one line of play, with the plain stones
 // moving a copy beside them.
+template <SearchRule rule>
 void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
   SideState& attacker = engineAttacks ? sideX : sideO;
   SideState& defender = engineAttacks ? sideO : sideX;
@@ -203,10 +206,10 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
   const auto place = [&](bool attacking, int slot, int limit) {
     Trial t{attacking, {}, {}};
     if (attacking) {
-      placeAttackerStone(attacker, defender, slot, limit, t.record);
+      placeAttackerStone<rule>(attacker, defender, slot, limit, t.record);
       testing::plainPlaceStone(plainAttacker, plainDefender, slot, limit, t.plainRecord);
     } else {
-      placeDefenderStone(defender, attacker, slot, limit, t.record);
+      placeDefenderStone<rule>(defender, attacker, slot, limit, t.record);
       testing::plainPlaceStone(plainDefender, plainAttacker, slot, limit, t.plainRecord);
     }
     taken[static_cast<std::size_t>(slot)] = true;
@@ -215,10 +218,10 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
   const auto undoTop = [&] {
     const Trial& t = stack.back();
     if (t.attacking) {
-      undoAttackerStone(attacker, defender, t.record);
+      undoAttackerStone<rule>(attacker, defender, t.record);
       testing::plainUndoStone(plainAttacker, plainDefender, t.plainRecord);
     } else {
-      undoDefenderStone(defender, attacker, t.record);
+      undoDefenderStone<rule>(defender, attacker, t.record);
       testing::plainUndoStone(plainDefender, plainAttacker, t.plainRecord);
     }
     taken[static_cast<std::size_t>(t.record.slot)] = false;
@@ -256,11 +259,11 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
       case 3: {  // the attacker's stone before a leaf, read and taken back
         ThreatStoneRecord record;
         UndoRecord plainRecord;
-        placeAttackerLeafStone(attacker, defender, slot, record);
+        placeAttackerLeafStone<rule>(attacker, defender, slot, record);
         testing::plainPlaceStone(plainAttacker, plainDefender, slot, 4, plainRecord);
         expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "attacker leaf stone",
                    step);
-        undoAttackerStone(attacker, defender, record);
+        undoAttackerStone<rule>(attacker, defender, record);
         testing::plainUndoStone(plainAttacker, plainDefender, plainRecord);
         break;
       }
@@ -269,7 +272,8 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
         const bool attacking = kind == 4;
         SideState& mover = attacking ? attacker : defender;
         SideState& other = attacking ? defender : attacker;
-        if (hasLowWindowThrough(mover, slot)) continue;
+        // The searches place a stone that kills a window of its own side.
+        if (hasLowWindowThrough(mover, slot) || stoneKillsOwnWindow<rule>(mover, slot, attacking ? 6 : 4)) continue;
         reorderAsAStoneWould(other, slot, attacking ? kDefenderReads : kAttackerReads);
         UndoRecord plainRecord;
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, attacking ? 6 : 4, plainRecord);
@@ -295,6 +299,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = 5 + bytes.next() % 17, height = 5 + bytes.next() % 17;
   const int cells = width * height;
   setupBoard(width, height);
+  // The rule comes first, so that the same bytes after it make the same
+  // position under either rule.
+  const bool exactFive = (bytes.next() & 1) != 0;
+  setWindowRule('X', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
+  setWindowRule('O', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
   std::vector<char> stones(static_cast<std::size_t>(cells), '.');
   const int realStones = bytes.next() % (cells / 2 + 1);
   for (int i = 0; i < realStones && !bytes.empty(); ++i) {
@@ -316,9 +325,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (freeSlotCount > 0) {
     Plain plain;
     if ((shape & 2) != 0) {
-      threatLine(bytes, plain, (shape & 4) != 0);
+      if (exactFive) {
+        threatLine<SearchRule::exactFive>(bytes, plain, (shape & 4) != 0);
+      } else {
+        threatLine<SearchRule::freeStyle>(bytes, plain, (shape & 4) != 0);
+      }
+    } else if (exactFive) {
+      alphaBetaLine<SearchRule::exactFive>(bytes, plain);
     } else {
-      alphaBetaLine(bytes, plain);
+      alphaBetaLine<SearchRule::freeStyle>(bytes, plain);
     }
   }
   releaseBoard();

@@ -3,7 +3,10 @@
 
 Each move request carries the time limits the way tournament managers send
 them (INFO timeout_turn, timeout_match and time_left); the judge stops a
-game at a five (or longer line), a fault or a full board. Faults, by kind:
+game at a win under the rule, a fault or a full board. --rule N sends
+INFO rule N to both brains after START and judges by it: 0 free style (five
+or more in a row wins), 1 exact five (exactly five; six or more wins
+nothing). Faults, by kind:
 crash (the process ended), hang (no reply by the limit plus a grace), late
 (a reply after the turn time or the time left), illegal (a move off the
 board or on a stone), unparsable (a line that is no move). Colours are
@@ -17,9 +20,10 @@ sends the whole position as a BOARD block before every move, as some managers
 do; --reuse keeps each brain's process from game to game (RESTART) instead of
 starting it afresh; --crlf ends every line sent with CR LF, as Windows managers
 do; --sgf FILE writes every game of the run to FILE as one SGF collection, as
-c-gomoku-cli does (brains as PB/PW, SZ[w:h] for a rectangle, the result in RE
-with F for a fault and T for a late reply, the fault named in C), which the
-board page opens.
+c-gomoku-cli does (brains as PB/PW, SZ[w:h] for a rectangle, the rule in RU,
+the result in RE with F for a fault and T for a late reply, the fault named
+in C), which the board page opens. --turn-ms given twice sets each brain's
+turn time.
 """
 import argparse
 import os
@@ -106,7 +110,11 @@ class Brain:
             self.errors.close()
 
 
-def five_at(board, x, y):
+RULES = {0: "free style", 1: "exact five"}
+
+
+def five_at(board, x, y, rule=0):
+    """Whether the stone on x,y wins: a row of five or more through it, exactly five under exact five."""
     colour = board[y][x]
     height, width = len(board), len(board[0])
     for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
@@ -116,7 +124,7 @@ def five_at(board, x, y):
             while 0 <= cx < width and 0 <= cy < height and board[cy][cx] == colour:
                 run += 1
                 cx, cy = cx + sign * dx, cy + sign * dy
-        if run >= 5:
+        if run == 5 or (run > 5 and rule == 0):
             return True
     return False
 
@@ -161,8 +169,9 @@ def request_move(brain, board, stones, mover, last, limits, board_mode):
         return move, elapsed, None
 
 
-def start_game(brain, width, height, start_timeout):
-    """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART.
+def start_game(brain, width, height, start_timeout, rule=None):
+    """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART; then
+    INFO rule, unless rule is None.
 
     Returns None, or the fault when the brain does not answer OK."""
     if brain.started:
@@ -175,6 +184,8 @@ def start_game(brain, width, height, start_timeout):
     brain.first_request = True
     line = brain.read_line(time.monotonic() + start_timeout)
     if line == "OK":
+        if rule is not None:
+            brain.send(f"INFO rule {rule}\n")
         return None
     if line is None:
         return "crash" if brain.gone() else "hang"
@@ -182,19 +193,22 @@ def start_game(brain, width, height, start_timeout):
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
-              start_timeout=10.0, stones=None, start_retries=0, relaunch=None):
+              start_timeout=10.0, stones=None, start_retries=0, relaunch=None, rule=None):
     """brains[0] moves first after the opening. Returns (winner index or None, reason).
+
+    turn_ms is one turn time for both, or a pair in the order of brains. rule: the rule sent and judged
+    by (None: not sent, judged as free style).
 
     The stones played, opening included, are appended to stones as (x, y, colour). Up to start_retries
     times in all, a fresh process that ends before answering START is replaced by relaunch(i) and
     started again; brains[i] then holds the replacement."""
     for i in range(2):
         fresh = not brains[i].started
-        fault = start_game(brains[i], width, height, start_timeout)
+        fault = start_game(brains[i], width, height, start_timeout, rule)
         while fault == "crash" and fresh and start_retries > 0:
             start_retries -= 1
             brains[i] = relaunch(i)
-            fault = start_game(brains[i], width, height, start_timeout)
+            fault = start_game(brains[i], width, height, start_timeout, rule)
         if fault:
             return i ^ 1, fault
     board = [["."] * width for _ in range(height)]
@@ -205,14 +219,15 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
         c = colours[1] if (len(opening) - i) % 2 == 1 else colours[0]
         board[y][x] = c
         stones.append((x, y, c))
+    turn_limits = list(turn_ms) if isinstance(turn_ms, (list, tuple)) else [turn_ms, turn_ms]
     left = [match_ms, match_ms]
     last = stones[-1][:2] if stones else None
     turn = 0
     while len(stones) < width * height and len(stones) - len(opening) < max_moves:
         brain, colour = brains[turn], colours[turn]
         move, elapsed, failure = request_move(brain, board, stones, colour, last,
-                                              (turn_ms, match_ms, max(left[turn], 0)), board_mode)
-        times[turn].append((elapsed, min(turn_ms, max(left[turn], 0)) / 1000.0))
+                                              (turn_limits[turn], match_ms, max(left[turn], 0)), board_mode)
+        times[turn].append((elapsed, min(turn_limits[turn], max(left[turn], 0)) / 1000.0))
         left[turn] -= int(elapsed * 1000)
         if failure:
             return turn ^ 1, failure
@@ -220,15 +235,17 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
         board[y][x] = colour
         stones.append((x, y, colour))
         last = (x, y)
-        if five_at(board, x, y):
+        if five_at(board, x, y, rule or 0):
             return turn, "five"
         turn ^= 1
     return None, "draw"
 
 
 def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
-               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None):
+               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None, rule=None):
     """Plays every opening pairs times with colours swapped.
+
+    turn_ms: one turn time, or a pair in the order of commands. rule: as for play_game.
 
     start_retries: how many times a game may replace a fresh process that ended before answering
     START (a platform that failed to launch it, as wine now and then does); every replacement is
@@ -263,9 +280,10 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         return kept[order[i]]
 
                     try:
-                        winner, reason = play_game(brains, width, height, opening, turn_ms, match_ms, max_moves,
+                        turns = turn_ms if not isinstance(turn_ms, (list, tuple)) else [turn_ms[k] for k in order]
+                        winner, reason = play_game(brains, width, height, opening, turns, match_ms, max_moves,
                                                    game_times, board_mode, start_timeout, stones, start_retries,
-                                                   relaunch)
+                                                   relaunch, rule)
                     finally:
                         if reason in FAULTS:
                             loser_report = brains[winner ^ 1].fault_report()
@@ -278,7 +296,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         times[order[k]].extend(game_times[k])
                     game += 1
                     if records is not None:
-                        records.append(game_record(commands, order, opening, stones, winner, reason, width, height))
+                        records.append(game_record(commands, order, opening, stones, winner, reason, width, height,
+                                                   rule or 0))
                     if winner is None:
                         draws += 1
                         report(f"game {game}: draw")
@@ -304,7 +323,7 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
 RESULT_SUFFIX = {"five": "", "late": "T", "crash": "F", "hang": "F", "illegal": "F", "unparsable": "F"}
 
 
-def game_record(commands, order, opening, stones, winner, reason, width, height):
+def game_record(commands, order, opening, stones, winner, reason, width, height, rule=0):
     """One game for write_sgf: who had black and white, the stones in order, the result."""
     # The first stone (the opening's, or else the first reply) is black's.
     black = len(opening) % 2
@@ -317,7 +336,7 @@ def game_record(commands, order, opening, stones, winner, reason, width, height)
         loser = "W" if colour == "B" else "B"
         comment = "five" if reason == "five" else f"{reason} of {players[loser]} ({'black' if loser == 'B' else 'white'})"
     return {"width": width, "height": height, "players": players, "moves": [(x, y) for x, y, _ in stones],
-            "result": result, "comment": comment}
+            "result": result, "comment": comment, "rule": rule}
 
 
 def sgf_text(value):
@@ -330,7 +349,7 @@ def write_sgf(path, records):
     with open(path, "w") as f:
         for number, r in enumerate(records, 1):
             size = str(r["width"]) if r["width"] == r["height"] else f'{r["width"]}:{r["height"]}'
-            f.write(f"(;FF[4]GM[4]CA[UTF-8]AP[morvel match.py]SZ[{size}]GN[game {number}]RU[0]"
+            f.write(f"(;FF[4]GM[4]CA[UTF-8]AP[morvel match.py]SZ[{size}]GN[game {number}]RU[{r.get('rule', 0)}]"
                     f'PB[{sgf_text(r["players"]["B"])}]PW[{sgf_text(r["players"]["W"])}]'
                     f'RE[{r["result"]}]C[{sgf_text(r["comment"])}]')
             for i, (x, y) in enumerate(r["moves"]):
@@ -359,7 +378,9 @@ def main():
     ap.add_argument("--size", type=int, default=15)
     ap.add_argument("--width", type=int, help="board width (default: --size)")
     ap.add_argument("--height", type=int, help="board height (default: --size)")
-    ap.add_argument("--turn-ms", type=int, default=1000)
+    ap.add_argument("--turn-ms", type=int, action="append",
+                    help="turn time in ms (default 1000); give twice for each brain's own")
+    ap.add_argument("--rule", type=int, choices=sorted(RULES), help="send INFO rule and judge by it")
     ap.add_argument("--match-ms", type=int, default=180000)
     ap.add_argument("--openings", help="file: one opening a line, cells as dx,dy from the centre")
     ap.add_argument("--pairs", type=int, default=1, help="game pairs per opening, colours swapped")
@@ -374,6 +395,10 @@ def main():
     args = ap.parse_args()
     if len(args.brain) != 2:
         ap.error("give --brain twice")
+    turn_ms = args.turn_ms or [1000]
+    if len(turn_ms) > 2:
+        ap.error("give --turn-ms once or twice")
+    turn_ms = turn_ms[0] if len(turn_ms) == 1 else turn_ms
     openings = read_openings(args.openings) if args.openings else [[]]
     width, height = args.width or args.size, args.height or args.size
     records = [] if args.sgf else None
@@ -382,9 +407,9 @@ def main():
         print(line)
         sys.stdout.flush()
 
-    score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, args.turn_ms,
+    score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, turn_ms,
                                              args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
-                                             args.start_timeout, report, args.start_retries, records)
+                                             args.start_timeout, report, args.start_retries, records, args.rule)
     if args.sgf:
         write_sgf(args.sgf, records)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")

@@ -7,7 +7,8 @@ Plays the brain against itself through the match judge (tools/match.py) on
 square and rectangular boards from 5x5 to 21x21, with turn times from 0.05 s
 to 5 s and short match times (so that time_left runs down to a few hundred
 milliseconds), in TURN mode and with a BOARD block before every move, on
-fresh processes and on processes kept from game to game (RESTART). Prints,
+fresh processes and on processes kept from game to game (RESTART), under
+free style and exact five in turn (--rule to play one). Prints,
 for every setting and in all: games, faults by kind (crash, hang, late,
 illegal, unparsable) and the worst reply time as a fraction of the limit that
 applied to it. Exits 1 if any fault was seen.
@@ -56,6 +57,8 @@ def main():
     ap.add_argument("--rounds", type=int, default=1, help="times to go through every setting")
     ap.add_argument("--quick", action="store_true", help="one mode per setting instead of all four")
     ap.add_argument("--crlf", action="store_true", help="end the lines sent with CR LF")
+    ap.add_argument("--rule", type=int, choices=sorted(match.RULES),
+                    help="play only this rule (default: each setting and mode under every rule in turn)")
     args = ap.parse_args()
     openings = match.read_openings(args.openings)
     total_games = 0
@@ -65,10 +68,12 @@ def main():
     for round_index in range(args.rounds):
         for n, (width, height, turn_ms, match_ms, max_moves, pairs) in enumerate(SETTINGS):
             modes = [MODES[(n + round_index) % len(MODES)]] if args.quick else MODES
-            for name, board_mode, reuse in modes:
+            for m, (name, board_mode, reuse) in enumerate(modes):
+                rules = sorted(match.RULES)
+                rule = args.rule if args.rule is not None else rules[(n + m + round_index) % len(rules)]
                 score, draws, faults, times = match.play_games(
                     [args.brain, args.brain], width, height, openings, pairs, turn_ms, match_ms, max_moves,
-                    board_mode, reuse, args.crlf, report=lambda line: None)
+                    board_mode, reuse, args.crlf, report=lambda line: None, rule=rule)
                 games = score[0] + score[1] + draws
                 replies = times[0] + times[1]
                 worst = match.worst_fraction(replies)
@@ -76,11 +81,11 @@ def main():
                 for kind, count in kinds.items():
                     total_faults[kind] += count
                 total_games += games
-                label = f"{width}x{height} turn {turn_ms} ms match {match_ms} ms {name}"
+                label = f"{width}x{height} turn {turn_ms} ms match {match_ms} ms {name} rule {rule}"
                 if worst > worst_overall[0]:
                     worst_overall = (worst, label)
                 counts = " ".join(f"{kind} {count}" for kind, count in kinds.items())
-                print(f"{label:<44} games {games:3} replies {len(replies):5} {counts} worst {worst:.3f}")
+                print(f"{label:<52} games {games:3} replies {len(replies):5} {counts} worst {worst:.3f}")
                 sys.stdout.flush()
     print(f"in all: {total_games} games in {time.monotonic() - started:.0f} s, "
           + " ".join(f"{kind} {count}" for kind, count in total_faults.items())

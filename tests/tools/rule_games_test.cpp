@@ -1,0 +1,75 @@
+// Self-play under exact five through the match tool, judged by the tool;
+// then each finished game's final position goes into the model as a BOARD
+// puts it there, and the model must hold a five (a need-0 window) for the
+// side the judge named the winner and for no other.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "model/apply_move.h"
+#include "model/board.h"
+#include "support/brain_process.h"
+#include "think/search_state.h"
+
+namespace morvel {
+namespace {
+
+std::string run(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return "popen failed";
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  return pclose(pipe) == 0 ? output : "failed:\n" + output;
+}
+
+bool hasFive(const SideState& side) { return side.bucketStart[1] > 0; }
+
+TEST(RuleGames, ExactFiveGamesEndWhereTheModelSeesTheFive) {
+  char sgf[] = "/tmp/morvel-games-XXXXXX";
+  const int fd = mkstemp(sgf);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string brain = testing::brainPath();
+  const std::string output =
+      run(std::string("python3 ") + MORVEL_TOOLS_DIR + "/match.py --brain " + brain + " --brain " + brain +
+          " --size 11 --turn-ms 600 --match-ms 30000 --rule 1 --openings " + MORVEL_TOOLS_DIR +
+          "/openings.txt --pairs 1 --sgf " + sgf);
+  EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
+  EXPECT_NE(output.find("brain 2: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
+  std::ifstream in(sgf);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::remove(sgf);
+  const std::string games = text.str();
+  const std::regex gameRe(R"(\(;[^\n]*SZ\[(\d+)\][^\n]*RU\[1\][^\n]*RE\[([^\]]*)\][^;\n]*((?:;[BW]\[[a-z]{2}\])*)\))");
+  int finished = 0;
+  for (auto it = std::sregex_iterator(games.begin(), games.end(), gameRe); it != std::sregex_iterator(); ++it) {
+    const int size = std::stoi((*it)[1]);
+    const std::string result = (*it)[2];
+    const std::string moves = (*it)[3];
+    setupBoard(size, size);
+    setWindowRule('X', WindowRule::exactFive);
+    setWindowRule('O', WindowRule::exactFive);
+    // Black's stones as the engine's, white's as the opponent's.
+    for (std::size_t i = 0; i + 5 < moves.size() + 1; i += 6) {
+      const int x = moves[i + 3] - 'a', y = moves[i + 4] - 'a';
+      applyMove(x + y * size, moves[i + 1] == 'B' ? 'X' : 'O');
+    }
+    rebuildSearchState();
+    EXPECT_EQ(hasFive(sideX), result == "B+") << result << moves;
+    EXPECT_EQ(hasFive(sideO), result == "W+") << result << moves;
+    finished += result == "B+" || result == "W+";
+  }
+  releaseBoard();
+  EXPECT_GE(finished, 2) << games;
+}
+
+}  // namespace
+}  // namespace morvel

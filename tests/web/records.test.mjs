@@ -22,7 +22,7 @@ test('a collection: sizes, properties, comments and the main line', () => {
   assert.deepEqual(first.comments, ['532ms', '401ms', '12ms']);
   assert.equal(first.info.PB, 'pbrain-morvel');
   assert.equal(first.info.RE, 'B+');
-  assert.deepEqual(first.warnings, []);
+  assert.equal(first.rule, 0);
   assert.deepEqual([rectangle.width, rectangle.height], [20, 9]);
   assert.deepEqual(rectangle.moves, [{ x: 0, y: 0 }, { x: 19, y: 8 }]);
   assert.deepEqual(branching.moves, [{ x: 7, y: 7 }, { x: 8, y: 8 }, { x: 6, y: 6 }], 'first variation');
@@ -62,10 +62,33 @@ test('move lists, with or without the match tool\'s label', () => {
   for (const c of cases) assert.equal(parseRecord(c.text)[0].moves.length, c.moves, c.text);
 });
 
-test('a rule other than free style is told, not refused', () => {
-  const [game] = parseSgf('(;GM[4]RU[renju];B[hh])');
-  assert.equal(game.moves.length, 1);
-  assert.deepEqual(game.warnings, [{ kind: 'rule', game: 1, rule: 'renju' }]);
+test('a game opens under the rule its RU names; a rule Morvel does not play is refused', () => {
+  // Black's row of six at move 11 ends nothing under exact five, so the
+  // moves after it are legal there and refused under free style.
+  const overline = ';B[aa];W[ah];B[ba];W[bh];B[ca];W[ch];B[ea];W[eh];B[fa];W[gh];B[da];W[ee]';
+  const cases = [
+    { ru: '', rule: 0, error: 'over' },
+    { ru: 'RU[0]', rule: 0, error: 'over' },
+    { ru: 'RU[ free style ]', rule: 0, error: 'over' },
+    { ru: 'RU[1]', rule: 1, moves: 12 },
+    { ru: 'RU[Standard]', rule: 1, moves: 12 },
+    { ru: 'RU[4]', error: 'rule' },
+    { ru: 'RU[renju]', error: 'rule' },
+    { ru: 'RU[2]', error: 'rule' },
+  ];
+  for (const c of cases) {
+    const text = `(;GM[4]SZ[9]${c.ru}${overline})`;
+    if (c.error) {
+      assert.throws(() => parseSgf(text), (e) => e instanceof RecordError && e.reason.kind === c.error, c.ru);
+    } else {
+      const [game] = parseSgf(text);
+      assert.deepEqual([game.rule, game.moves.length], [c.rule, c.moves], c.ru);
+    }
+  }
+  assert.throws(() => parseSgf('(;GM[4]RU[renju];B[hh])'), (e) => e.reason.game === 1 && e.reason.rule === 'renju');
+  // A move list names no rule: it is read under the page's.
+  assert.equal(parseRecord('9x9: a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9 e5', 15, 15, 1)[0].moves.length, 12);
+  assert.throws(() => parseRecord('9x9: a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9 e5', 15, 15, 0), (e) => e.reason.kind === 'over');
 });
 
 test('old SGF identifiers with lower-case letters between capitals still read', () => {

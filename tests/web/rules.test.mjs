@@ -36,6 +36,31 @@ test('fives, longer lines and lines short of five', () => {
   }
 });
 
+test('exact five: exactly five wins, a longer row wins nothing, for either colour', () => {
+  const cases = [
+    { name: 'five at the edge', rows: ['02468', '13579'], winner: 'black' },
+    { name: 'six made in the gap', rows: ['0246.8', '1357.9'], extra: { x: 4, y: 0 }, winner: null },
+    { name: 'seven made in the gap', rows: ['024.68a', '135.7.9', '', 'b'], extra: { x: 3, y: 0 }, winner: null },
+    { name: 'a five beside an opponent stone', rows: ['102468', '3579...'], extra: { x: 6, y: 3 }, winner: 'black' },
+    {
+      name: 'white\'s six at move 11, then white\'s five at move 21',
+      rows: ['1357b9', '0246.8', '', '........d', 'a.......f', '........h', 'c.e.g.i.j', 'k.......l'],
+      winner: 'white',
+      atMove: 21,
+    },
+  ];
+  for (const c of cases) {
+    const game = { ...fromDiagram(9, 9, c.rows), rule: 1 };
+    if (c.extra) game.moves.push(c.extra);
+    const result = resultOf(game);
+    assert.equal(result.winner, c.winner, c.name);
+    if (c.winner) assert.equal(result.line.length, 5, c.name);
+    if (c.atMove !== undefined) assert.equal(result.atMove, c.atMove, c.name);
+    // The same stones under free style: any row of five or more wins.
+    assert.equal(resultOf({ ...game, rule: 0 }).over, true, `${c.name}, free style`);
+  }
+});
+
 test('a full board without a five is a draw', () => {
   // Columns of two alternate, so no line of one colour reaches five.
   const moves = [];

@@ -28,7 +28,7 @@ function checkInvariant(s, label) {
   const { engine } = s;
   const request = engine.request;
   // Analysis mode judges the position on view; the other modes the game.
-  const live = { width: s.width, height: s.height, moves: s.side === 'analyse' ? viewedMoves(s) : s.moves };
+  const live = { width: s.width, height: s.height, rule: s.rule, moves: s.side === 'analyse' ? viewedMoves(s) : s.moves };
   const over = resultOf(live).over;
   const morvelMoves = morvelPlays(s, colourToMove(live));
   assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
@@ -363,6 +363,34 @@ test('size and time: a new size is a new game on a fresh engine; a new time is t
   assert.equal(h.s.turnSeconds, 5);
 });
 
+test('the rule: a new rule is a new game on an engine started under it; records carry it and open under theirs', () => {
+  const h = new Harness();
+  h.place(7, 7).reply('8,8');
+  h.act('setRule', { rule: 1 });
+  assert.equal(h.moves(), '', 'a new rule starts a new game');
+  h.ready();
+  assert.match(h.lastSent(), /^START 15\nINFO rule 1\nINFO timeout_turn/);
+  h.act('setRule', { rule: 4 });
+  assert.equal(h.s.rule, 1, 'a rule the page does not play is ignored');
+  // Black's row of six (a9..f9 with d9 last) is no win under exact five: the game goes on.
+  const six = 'a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9';
+  h.act('loadRecord', { text: `9x9: ${six}` });
+  assert.equal(h.phase(), 'onView');
+  assert.equal(resultOf({ width: 9, height: 9, rule: h.s.rule, moves: h.s.moves }).over, false);
+  assert.equal(gameRecord(h.s, 'd').info.RU, '1');
+  h.act('loadRecord', { text: `(;GM[4]SZ[9]RU[0];B[aa];W[ah];B[ba];W[bh];B[ca];W[ch];B[da];W[dh];B[ea])` });
+  assert.equal(h.s.rule, 0, 'a record opens under the rule its RU names');
+  assert.match(h.notice(), /^Loaded 9 moves on 9x9\./);
+  h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[1];B[aa];W[ah])' });
+  assert.match(h.notice(), /^Loaded 2 moves on 9x9, exactly five to win\./);
+  h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[4];B[aa])' });
+  assert.match(h.notice(), /game 1 was played under the rule "4", which Morvel does not play/);
+  assert.equal(h.s.rule, 1, 'a refused record leaves the rule');
+  const reloaded = new Harness(JSON.parse(JSON.stringify(persisted(h.s))));
+  assert.equal(reloaded.s.rule, 1, 'the rule lasts over a reload');
+  assert.equal(new Harness({ rule: 7 }).s.rule, 0, 'a saved rule the page does not play is dropped');
+});
+
 test('records: a finished game opens for review, keeps the side, and plays only when asked', () => {
   const h = new Harness();
   h.act('loadRecord', { text: '0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5' });
@@ -481,7 +509,7 @@ test('the game as a record: players, result, date and Morvel\'s time for each of
   h.reply('7,7');
   h.place(0, 0);
   const record = gameRecord(h.s, '2026-12-13');
-  assert.deepEqual(record.info, { PB: 'Morvel (2 s a move)', PW: 'Player', DT: '2026-12-13' });
+  assert.deepEqual(record.info, { PB: 'Morvel (2 s a move)', PW: 'Player', DT: '2026-12-13', RU: '0' });
   assert.deepEqual(record.comments, ['1234ms', '']);
   const won = new Harness({ moves: moves('0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5') });
   assert.equal(gameRecord(won.s, '2026-12-13').info.RE, 'B+');
@@ -489,7 +517,7 @@ test('the game as a record: players, result, date and Morvel\'s time for each of
   assert.deepEqual(gameRecord(reloaded.s, 'd').comments, ['1234ms', ''], 'the times last over a reload');
   const loaded = new Harness();
   loaded.act('loadRecord', { text: '(;GM[4]PB[a]PW[b]RE[W+];B[hh])' });
-  assert.deepEqual(gameRecord(loaded.s, 'd').info, { PB: 'a', PW: 'b', RE: 'W+' }, 'a record under review keeps its own');
+  assert.deepEqual(gameRecord(loaded.s, 'd').info, { PB: 'a', PW: 'b', RE: 'W+', RU: '0' }, 'a record under review keeps its own');
   loaded.act('loadRecord', { text: '15x15: h8 i9' });
   assert.match(loaded.notice(), /Loaded 2 moves on 15x15 \(moves read as h8\)/);
 });

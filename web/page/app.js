@@ -11,7 +11,7 @@ import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, colourToMove, resultOf } from './rules.js';
 import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
-import { lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
+import { RULE_LABELS, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
 
 const TICK_MS = 100;
 const $ = (id) => document.getElementById(id);
@@ -98,6 +98,7 @@ function renderControls() {
   $('pause').hidden = s.side !== 'watch';
   $('undo').disabled = s.moves.length === 0;
   $('pause').textContent = s.paused ? 'Go on' : 'Pause';
+  $('rule').value = String(s.rule);
   $('width').value = String(s.width);
   $('height').value = String(s.height);
   $('turn-time').value = String(s.turnSeconds);
@@ -211,7 +212,7 @@ function renderResult() {
 function render() {
   const s = session;
   const moves = viewedMoves(s);
-  const game = { width: s.width, height: s.height, moves };
+  const game = { width: s.width, height: s.height, rule: s.rule, moves };
   const { w, h } = boardSize(s.width, s.height);
   $('board').style.setProperty('--board-aspect', String(w / h));
   $('board').style.setProperty('--board-units', String(w));
@@ -238,6 +239,7 @@ function fillSizes() {
   for (const id of ['width', 'height']) {
     for (let n = MIN_SIDE; n <= MAX_SIDE; ++n) $(id).append(new Option(String(n), String(n)));
   }
+  for (const [rule, label] of RULE_LABELS) $('rule').append(new Option(label, String(rule)));
 }
 
 // The local date as SGF writes dates.
@@ -289,6 +291,9 @@ function bindControls() {
   const resize = () => dispatchReplacing(
     { type: 'setSize', width: Number($('width').value), height: Number($('height').value) },
     'A new board size starts a new game. Replace the game in progress?');
+  $('rule').addEventListener('change', () => dispatchReplacing(
+    { type: 'setRule', rule: Number($('rule').value) },
+    'A new rule starts a new game. Replace the game in progress?'));
   $('width').addEventListener('change', resize);
   $('height').addEventListener('change', resize);
   $('game-list').addEventListener('change', () => dispatchReplacing(

@@ -14,6 +14,12 @@ export function startCommand(width, height) {
   return width === height ? `START ${width}\n` : `RECTSTART ${width},${height}\n`;
 }
 
+// The rule (rules.js), for the game the next START begins; free style is the
+// brain's own and is never sent.
+export function ruleCommand(rule) {
+  return rule ? `INFO rule ${rule}\n` : '';
+}
+
 // The time limits: the turn time, and a match time that never binds before it.
 export function timeCommands(turnSeconds) {
   return `INFO timeout_turn ${turnSeconds * 1000}\nINFO time_left 2147483647\n`;

@@ -5,7 +5,7 @@
 // throws a RecordError that says what is wrong and where.
 
 import { pointName, readPoint } from './notation.js';
-import { MAX_SIDE, MIN_SIDE, illegalReason } from './rules.js';
+import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, illegalReason } from './rules.js';
 
 // A record that cannot be read. `reason` says what is wrong and where, as
 // data ({ kind, game, move, ... }); the page words it.
@@ -18,7 +18,11 @@ export class RecordError extends Error {
 
 const LETTERS = 'abcdefghijklmnopqrstuvwxyz';
 const DEFAULT_SIDE = 15;
-const FREE_STYLE = /^(0|free ?style|freestyle|gomoku)$/i;
+// RU as tools/match.py and c-gomoku-cli write it, a number, or by a name.
+const RULE_NAMES = [
+  [/^(0|free ?style|gomoku)$/i, FREE_STYLE],
+  [/^(1|standard|exact ?five)$/i, EXACT_FIVE],
+];
 const GOMOKU_GAME_TYPE = '4';
 // Stones set up without a move order: a position that cannot be played on.
 const SETUP_PROPERTIES = ['AB', 'AW', 'AE'];
@@ -142,12 +146,16 @@ function gameOf(root, number) {
     throw new RecordError({ kind: 'notGomoku', game: number, value: gameType[0] });
   }
   const { width, height } = sizeOf(root, number);
-  const game = { width, height, moves: [], info: {}, comments: [], warnings: [] };
+  const game = { width, height, rule: FREE_STYLE, moves: [], info: {}, comments: [] };
   for (const name of ['GN', 'EV', 'DT', 'RO', 'RU', 'PB', 'PW', 'RE', 'TE', 'C']) {
     if (root.properties.has(name)) game.info[name] = root.properties.get(name)[0];
   }
-  if (game.info.RU !== undefined && !FREE_STYLE.test(game.info.RU.trim())) {
-    game.warnings.push({ kind: 'rule', game: number, rule: game.info.RU });
+  // A game is judged, move by move, under its own rule: under exact five a
+  // row of six ends nothing, and the moves after it are legal.
+  if (game.info.RU !== undefined) {
+    const known = RULE_NAMES.find(([pattern]) => pattern.test(game.info.RU.trim()));
+    if (!known) throw new RecordError({ kind: 'rule', game: number, rule: game.info.RU });
+    game.rule = known[1];
   }
   for (let node = root; node; node = node.children[0]) {
     const setup = SETUP_PROPERTIES.find((name) => node.properties.has(name));
@@ -202,8 +210,9 @@ export function writeSgf(game) {
 // A label ending in a colon may come first: a board size ('20x20: ...'), as
 // the page writes lists, or any other label ('moves of game 3: ...', as
 // tools/match.py prints a faulted game). Without a size the caller's board
-// is taken. The game says which notation it was read in.
-export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE) {
+// is taken, and the caller's rule, since a list names none. The game says
+// which notation it was read in.
+export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE, rule = FREE_STYLE) {
   const colon = text.indexOf(':');
   let body = text;
   if (colon >= 0 && !/\d,\d/.test(text.slice(0, colon))) {
@@ -216,7 +225,7 @@ export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE)
       }
     }
   }
-  const game = { width, height, moves: [], info: {}, comments: [], warnings: [], notation: null };
+  const game = { width, height, rule, moves: [], info: {}, comments: [], notation: null };
   body.split(/\s+/).filter((token) => token !== '').forEach((token, i) => {
     const move = i + 1;
     const read = readPoint(token, height);
@@ -244,9 +253,9 @@ export function writeMoveList(game, notation = 'board') {
 // Either kind of record: SGF when it starts with "(", else a move list. A
 // record with nothing to play (an empty box, a game without moves) is
 // refused rather than loaded as an empty board in place of the game.
-export function parseRecord(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE) {
+export function parseRecord(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE, rule = FREE_STYLE) {
   if (text.trim() === '') throw new RecordError({ kind: 'empty' });
-  const games = text.trimStart().startsWith('(') ? parseSgf(text) : [parseMoveList(text, width, height)];
+  const games = text.trimStart().startsWith('(') ? parseSgf(text) : [parseMoveList(text, width, height, rule)];
   if (games.every((game) => game.moves.length === 0)) {
     throw new RecordError({ kind: 'noMoves', games: games.length });
   }

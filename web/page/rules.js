@@ -1,13 +1,21 @@
-// The rules of free-style five in a row, as the page judges a game: the
-// protocol has no word for a win, so the page decides it itself. Pure
-// functions over a game record; nothing here touches the page.
+// The rules of five in a row, as the page judges a game: the protocol has
+// no word for a win, so the page decides it itself. Pure functions over a
+// game record; nothing here touches the page.
 //
-// A game is { width, height, moves: [{ x, y }, ...] }: black plays the even
-// moves (0, 2, ...), white the odd ones. Coordinates are the protocol's:
-// x the column and y the row, both from 0 at the top left.
+// A game is { width, height, rule, moves: [{ x, y }, ...] }: black plays the
+// even moves (0, 2, ...), white the odd ones. Coordinates are the
+// protocol's: x the column and y the row, both from 0 at the top left. The
+// rule is a number as managers send it (INFO rule) and records carry it
+// (RU): 0 free style, where five or more in a row win, and 1 exact five
+// ("standard"), where only exactly five win and a longer row wins nothing.
+// A game without one is free style.
 
 export const MIN_SIDE = 5;
 export const MAX_SIDE = 21;
+
+export const FREE_STYLE = 0;
+export const EXACT_FIVE = 1;
+export const RULES = [FREE_STYLE, EXACT_FIVE];
 
 const DIRECTIONS = [[1, 0], [0, 1], [1, 1], [1, -1]];
 
@@ -40,8 +48,8 @@ export function illegalReason(game, x, y) {
   return null;
 }
 
-// The cells of the longest line of one colour through the move at index,
-// if it holds five or more; else null. A line longer than five wins too.
+// The cells of the line of one colour through the move at index that wins:
+// five or more under free style, exactly five under exact five; else null.
 export function winningLineThrough(game, index, cells = occupancy(game)) {
   const { x, y } = game.moves[index];
   const parity = index % 2;
@@ -54,7 +62,7 @@ export function winningLineThrough(game, index, cells = occupancy(game)) {
     const line = [{ x, y }];
     for (let step = 1; sameColour(x + step * dx, y + step * dy); ++step) line.push({ x: x + step * dx, y: y + step * dy });
     for (let step = 1; sameColour(x - step * dx, y - step * dy); ++step) line.unshift({ x: x - step * dx, y: y - step * dy });
-    if (line.length >= 5) return line;
+    if (line.length === 5 || (line.length > 5 && (game.rule ?? FREE_STYLE) === FREE_STYLE)) return line;
   }
   return null;
 }

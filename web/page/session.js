@@ -12,9 +12,9 @@
 // worker, and a late line of an ended worker is known by its generation.
 
 import { parseRecord, RecordError } from './records.js';
-import { boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, startCommand, timeCommands } from './protocol.js';
+import { boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, timeCommands } from './protocol.js';
 import { NOTATIONS } from './notation.js';
-import { MAX_SIDE, MIN_SIDE, colourToMove, illegalReason, resultOf } from './rules.js';
+import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RULES, colourToMove, illegalReason, resultOf } from './rules.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
 // 'watch': Morvel plays both sides; 'analyse': the person places stones for
@@ -33,6 +33,7 @@ const NO_ENGINE = Object.freeze({
   generation: 0,      // of the worker the session talks to
   since: 0,           // when it began loading
   size: null,         // the board it was started on
+  rule: null,         // the rule it was started under
   holds: null,        // the moves its model holds, in played order, or null: unknown
   timeSent: null,     // the turn time it was told
   request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
@@ -44,6 +45,7 @@ export function newSession() {
   return {
     width: 15,
     height: 15,
+    rule: FREE_STYLE,   // rules.js: the game's rule, which the engine plays and the page judges by
     turnSeconds: 2,
     side: 'black',      // the person's colour, 'watch' (Morvel plays both) or 'analyse'
     showNumbers: false,
@@ -72,7 +74,7 @@ export function viewedMoves(s) {
 }
 
 function gameOf(s, moves = s.moves) {
-  return { width: s.width, height: s.height, moves };
+  return { width: s.width, height: s.height, rule: s.rule, moves };
 }
 
 export function morvelPlays(s, colour) {
@@ -200,21 +202,22 @@ export function shownAnalysis(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
-  return { width, height, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
+  const { width, height, rule, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
+  return { width, height, rule, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
 // result, the date (`date` as YYYY-MM-DD) and Morvel's time for each of its
-// moves. A loaded record under review keeps its own players and result.
+// moves. A loaded record under review keeps its own players and result; the
+// rule is always named, as a number.
 export function gameRecord(s, date) {
   const game = gameOf(s);
   const comments = s.moves.map((m) => (Number.isFinite(m.ms) ? `${m.ms}ms` : ''));
-  if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo }, comments };
+  if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo, RU: String(s.rule) }, comments };
   const morvel = `Morvel (${s.turnSeconds} s a move)`;
   const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
   const result = resultOf(game);
-  const info = { PB: name('black'), PW: name('white'), DT: date };
+  const info = { PB: name('black'), PW: name('white'), DT: date, RU: String(s.rule) };
   if (result.winner) info.RE = result.winner === 'black' ? 'B+' : 'W+';
   else if (result.draw) info.RE = '0';
   return { ...game, info, comments };
@@ -230,6 +233,7 @@ function restored(s, saved) {
     next.width = saved.width;
     next.height = saved.height;
   }
+  if (RULES.includes(saved.rule)) next.rule = saved.rule;
   if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
   if (SIDES.includes(saved.side)) next.side = saved.side;
   next.showNumbers = saved.showNumbers === true;
@@ -267,7 +271,7 @@ function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
     ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
     : null;
   return withEngine(s, {
-    status: 'loading', generation, since: ctx.now, size: null, holds: null, timeSent: null, request, faults,
+    status: 'loading', generation, since: ctx.now, size: null, rule: null, holds: null, timeSent: null, request, faults,
     failure: null,
   });
 }
@@ -284,7 +288,7 @@ function fault(s, ctx, cause) {
 }
 
 function stillWanted(s, request) {
-  if (request.width !== s.width || request.height !== s.height) return false;
+  if (request.width !== s.width || request.height !== s.height || request.rule !== s.rule) return false;
   if (request.kind === 'move') {
     return !s.review && sameMoves(request.moves, s.moves) && morvelToMove(s, s.moves) &&
       (request.sent || !(s.side === 'watch' && s.paused));
@@ -334,15 +338,17 @@ function settle(s, ctx) {
   if (request && !stillWanted(s, request)) {
     s = request.sent ? restartWorker(s, ctx, { keepRequest: false }) : withEngine(s, { request: null });
   }
+  // A new board or rule: a fresh engine, started on it, as a manager starts
+  // each game.
   const size = s.engine.size;
-  if (s.engine.status === 'ready' && (size.width !== s.width || size.height !== s.height)) {
+  if (s.engine.status === 'ready' && (size.width !== s.width || size.height !== s.height || s.engine.rule !== s.rule)) {
     s = restartWorker(s, ctx, { keepRequest: true });
   }
   if (!s.engine.request && (owesMove(s) || owesAnalysis(s))) {
     const kind = owesMove(s) ? 'move' : 'analyse';
     const moves = kind === 'move' ? s.moves : viewedMoves(s);
     s = withEngine(s, {
-      request: { kind, moves, width: s.width, height: s.height, sent: false, started: null, forcedWin: null, detail: null },
+      request: { kind, moves, width: s.width, height: s.height, rule: s.rule, sent: false, started: null, forcedWin: null, detail: null },
     });
   }
   if (s.engine.status === 'ready' && s.engine.request && !s.engine.request.sent) {
@@ -364,6 +370,7 @@ function openGame(s, game, chosen) {
     ...s,
     width: game.width,
     height: game.height,
+    rule: game.rule ?? FREE_STYLE,
     moves: game.moves.slice(),
     viewAt: null,
     review: true,
@@ -373,7 +380,7 @@ function openGame(s, game, chosen) {
     recordInfo: game.info,
     notice: {
       kind: 'loaded', count: game.moves.length, width: game.width, height: game.height,
-      warnings: game.warnings, game: chosen + 1, games, notation: game.notation ?? null,
+      rule: game.rule, game: chosen + 1, games, notation: game.notation ?? null,
     },
   };
 }
@@ -424,14 +431,14 @@ const personal = {
     const viewed = viewedMoves(s);
     if (s.engine.status === 'failed' || s.engine.request) return s;
     return withEngine({ ...s, hint: null }, {
-      request: { kind: 'hint', moves: viewed, width: s.width, height: s.height, sent: false, started: null, forcedWin: null, detail: null },
+      request: { kind: 'hint', moves: viewed, width: s.width, height: s.height, rule: s.rule, sent: false, started: null, forcedWin: null, detail: null },
     });
   },
 
   loadRecord(s, { text }) {
     let games;
     try {
-      games = parseRecord(String(text), s.width, s.height);
+      games = parseRecord(String(text), s.width, s.height, s.rule);
     } catch (error) {
       if (!(error instanceof RecordError)) throw error;
       return { ...s, notice: { kind: 'recordRefused', reason: error.reason } };
@@ -456,6 +463,12 @@ const personal = {
     const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
     if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
     return { ...s, width, height, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+  },
+
+  // Another rule starts a new game under it.
+  setRule(s, { rule }) {
+    if (!RULES.includes(rule) || rule === s.rule) return s;
+    return { ...s, rule, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   setTime(s, { seconds }) {
@@ -504,10 +517,10 @@ const engineEvents = {
     // hints with it, and learns from it when Morvel sees its game lost.
     ctx.effects.push({
       type: 'send', generation: s.engine.generation,
-      text: startCommand(s.width, s.height) + timeCommands(s.turnSeconds) + detailCommand(),
+      text: startCommand(s.width, s.height) + ruleCommand(s.rule) + timeCommands(s.turnSeconds) + detailCommand(),
     });
     return withEngine(s, {
-      status: 'ready', size: { width: s.width, height: s.height }, holds: [], timeSent: s.turnSeconds,
+      status: 'ready', size: { width: s.width, height: s.height }, rule: s.rule, holds: [], timeSent: s.turnSeconds,
     });
   },
 

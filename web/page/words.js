@@ -5,7 +5,7 @@
 
 import { MAX_FAULTS } from './session.js';
 import { pointName } from './notation.js';
-import { MAX_SIDE, MIN_SIDE } from './rules.js';
+import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE } from './rules.js';
 
 // Every function that names a point takes `name`, a function from a point
 // to its name in the notation the person chose (see `namer`); without it
@@ -136,6 +136,7 @@ export function recordErrorText(reason, name = protocolName) {
       case 'unexpected': return `an unexpected "${reason.char}"${at}`;
       case 'lowerCaseProperty': return `"${reason.name}" is no property: SGF properties are upper case${at}`;
       case 'noValue': return `property ${reason.name} without a value${at}`;
+      case 'rule': return `game ${reason.game} was played under the rule "${reason.rule}", which Morvel does not play`;
       case 'notGomoku': return `GM[${reason.value}] is ${reason.value.trim() === '1' ? 'a game of Go' : 'another game'}, not five in a row`;
       case 'badSize': return `SZ[${reason.value}] is no board size`;
       case 'sizeRange': return `a ${reason.width}x${reason.height} board is outside ${MIN_SIDE}..${MAX_SIDE}`;
@@ -189,9 +190,9 @@ export function noticeText(notice, name = protocolName) {
       return { text: `The engine ${faultText(notice.cause, name)}: a fresh engine takes over.`, alert: true };
     case 'loaded': {
       const which = notice.games > 1 ? ` Game ${notice.game} of ${notice.games}: choose another below.` : '';
-      const notes = notice.warnings.map((w) => ` Note: game ${w.game} was played under the rule "${w.rule}", not free style.`).join('');
       const read = { board: ' (moves read as h8)', protocol: ' (moves read as x,y from 0 at the top left)' }[notice.notation] ?? '';
-      return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}${read}.${which}${notes}`, alert: false };
+      const rule = notice.rule === EXACT_FIVE ? ', exactly five to win' : '';
+      return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}${rule}${read}.${which}`, alert: false };
     }
     case 'recordRefused':
       return { text: `The record was not loaded: ${recordErrorText(notice.reason, name)}. The game is as it was.`, alert: true };
@@ -199,6 +200,9 @@ export function noticeText(notice, name = protocolName) {
       return null;
   }
 }
+
+// The rules as the rule setting names them.
+export const RULE_LABELS = new Map([[FREE_STYLE, 'Free style'], [EXACT_FIVE, 'Standard \u2014 exactly five']]);
 
 export function lineText(line, name = protocolName) {
   return line.map(name).join(' ');

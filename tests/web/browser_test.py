@@ -672,6 +672,28 @@ class BrowserTest(unittest.TestCase):
         page.shot("morvel-lost")
 
 
+    def test_24_standard_rule_six_wins_nothing(self):
+        """Under the standard rule the person's row of six ends nothing, and Morvel wins with exactly five."""
+        page = self.page
+        page.open()
+        page.choose("rule", "1")
+        page.wait(lambda: "oading" not in page.status(), "the engine under the new rule")
+        self.load("9x9: 0,0 1,8 1,0 2,8 2,0 3,8 3,0 8,4 5,0 8,2 0,8 4,8")
+        page.wait(lambda: len(page.stones()) == 12, "the record")
+        self.assertIn("exactly five to win", page.notice())
+        page.click_point(4, 0)
+        page.wait(lambda: page.game_over(), "the end of the game")
+        self.assertTrue(page.status().startswith("Morvel wins"), page.status())
+        self.assertEqual(page.stones()[-1][:2], (5, 8), "Morvel's exact five, not a block of the six")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "circle.stone.win")), 5)
+        transcript = self.driver.find_element(By.ID, "transcript").get_attribute("textContent")
+        self.assertIn("> INFO rule 1", transcript)
+        page.shot("rule-standard")
+        self.load("(;GM[4]SZ[9]RU[4];B[aa])")
+        self.assertIn("which Morvel does not play", page.notice())
+        self.assertEqual(len(page.stones()), 14, "a refused record leaves the game")
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

@@ -129,8 +129,8 @@ BenchPosition underRule(BenchPosition position, WindowRule rule) {
 
 }  // namespace
 
-// Exact five: the positions of free style's bench where the rule changes the
-// search, and shapes placed where it decides the game.
+// Exact five: an opening and a middle game of free style's bench, and shapes
+// placed where the rule decides the game.
 const std::vector<RuleBench>& ruleBenches() {
   static const std::vector<RuleBench> benches = {
       {"exact-five",
@@ -148,6 +148,12 @@ const std::vector<RuleBench>& ruleBenches() {
            // the threat to meet.
            underRule(fromDiagram("exact defence", 15, 15,
                                  {"", "", ".XOOOO.O", "", "", "....OOO", "", "..X...X", "", "......X", "", "X"}),
+                     WindowRule::exactFive),
+           // The opponent's dead four again, and a four closed at one end
+           // whose free end makes exactly five: the block goes there, not
+           // into the gap of the dead one.
+           underRule(fromDiagram("exact block", 15, 15,
+                                 {"", "", ".XOOOO.O", "", "", "", "..XOOOO", "", "....X.X", "", "X...X"}),
                      WindowRule::exactFive),
            // Sixes and fives on a small board, both sides near the edges.
            underRule(fromDiagram("exact 7x7", 7, 7,

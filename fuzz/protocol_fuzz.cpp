@@ -5,7 +5,9 @@
 // commands and replies alone:
 // - every reply line has one of the engine's reply forms, and the search's
 //   detail lines (INFO show_detail) come only when asked for, only before a
-//   move, and each of its own form;
+//   move, and each of its own form; an INFO rule with a value Morvel does not
+//   play gets one line that names it and the rule last accepted, and nothing
+//   else does;
 // - a move lands on an empty cell of the board of the current game;
 // - a refused command leaves the stones as they were;
 // - the game model equals a recount from the stones played.
@@ -109,9 +111,23 @@ bool isSummaryLine(const std::string& line, int width, int height) {
   return cells > 0;
 }
 
-// The harness's own record of the game: board size and stones by letter.
+// The value of an INFO rule word as the engine reads a number (a sign, then
+// digits): 0 or 1, or -1 for any other value or for no number.
+int ruleValue(std::string word) {
+  if (!word.empty() && word[0] == '+') word.erase(0, 1);
+  const bool negative = !word.empty() && word[0] == '-';
+  if (negative) word.erase(0, 1);
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  const std::size_t first = word.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  return !negative && word.substr(first) == "1" ? 1 : -1;
+}
+
+// The harness's own record of the game: board size and stones by letter,
+// and the rule last accepted.
 struct Game {
   bool started = false;
+  std::string rule = "free style";
   int width = 0, height = 0;
   std::vector<char> stones;
 
@@ -135,6 +151,11 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   if (!output.empty() && output.back() != '\n') fault("unterminated reply", command, output);
   int move = -1;
   bool ok = false, noFreeCell = false;
+  const bool ruleCommand = name == "INFO" && words.size() >= 3 && upper(words[1]) == "RULE";
+  if (ruleCommand) {
+    const int value = ruleValue(words[2]);
+    if (value == 0 || value == 1) game.rule = value == 0 ? "free style" : "exact five";
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.find('\r') != std::string::npos) fault("carriage return in a reply", command, output);
@@ -142,6 +163,7 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
       ok = ok || line == "OK";
     } else if (line.rfind("ERROR ", 0) == 0 && line.size() > 6) {
       noFreeCell = noFreeCell || line == "ERROR no free cell left";
+    } else if (ruleCommand && lines.size() == 1 && line == "MESSAGE rule " + words[2] + " is not supported; playing " + game.rule) {
     } else if (isMessageLine(line) && i + 1 < lines.size()) {
     } else if ((thinkDetail & kLiveLines) != 0 && i + 1 < lines.size() && game.started &&
                isLiveLine(line, game.width, game.height)) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,7 +24,7 @@ std::string randomNumber(std::mt19937& rng) {
 }
 
 std::string randomCommand(std::mt19937& rng) {
-  switch (rng() % 14) {
+  switch (rng() % 15) {
     case 0: return "START " + randomNumber(rng) + "\n";
     case 1: return "RECTSTART " + randomNumber(rng) + "," + randomNumber(rng) + "\n";
     case 2: return "RESTART\r\n";
@@ -43,6 +44,7 @@ std::string randomCommand(std::mt19937& rng) {
     case 10: return "PLAY 1,1\n";
     case 11: return std::string(rng() % 300, 'Z') + "\n";
     case 12: return std::string(1, static_cast<char>(rng() % 256)) + "\n";
+    case 13: return "INFO rule " + randomNumber(rng) + "\n";
     default: return "INFO timeout_turn 600\n";
   }
 }
@@ -61,6 +63,9 @@ void checkLinesOfThinks(const std::vector<std::string>& lines, int stream, const
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.rfind("MESSAGE ", 0) != 0) continue;
+    // The one reply to an INFO rule with a value Morvel does not play.
+    const std::regex refusal("MESSAGE rule [-+]*\\d+ is not supported; playing (free style|exact five)");
+    if (std::regex_match(line, refusal)) continue;
     const bool forcedWin = line.size() > 11 && line.compare(line.size() - 3, 3, "...") == 0;
     ASSERT_TRUE(thinkDetail != 0 || forcedWin) << "stream " << stream << ", " << detail << ": " << line;
     ASSERT_LT(i + 1, lines.size()) << "stream " << stream << ": a think's line after its move";

@@ -128,7 +128,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
   struct Trial {
     SideState* mover;
     SideState* other;
-    UndoRecord record;
+    UndoRecordFor<rule> record;
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
@@ -151,9 +151,9 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
       SideState& other = &mover == &sideX ? sideO : sideX;
       if (op % 3 == 1) {
         // A leaf stone, read and taken back at once.
-        LeafStone leaf;
+        LeafStoneFor<rule> leaf;
         if (!placeLeafStone<rule>(mover, other, slot, leaf)) continue;
-        UndoRecord record;
+        ExactFiveUndoRecord record;
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, 6, record);
         expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "leaf stone", step);
         undoLeafStone<rule>(mover, other, leaf);
@@ -164,7 +164,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
         const int limitByte = bytes.next();
         const int limit = (limitByte & 1) != 0 ? 6 : 3 + limitByte % 172;
         Trial t{&mover, &other, {}};
-        UndoRecord record;
+        ExactFiveUndoRecord record;
         placeStone<rule>(mover, other, slot, limit, t.record);
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, limit, record);
         if (record.reachedLowBuckets != t.record.reachedLowBuckets) fault("reachedLowBuckets differs", step);
@@ -198,8 +198,8 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
   SideState& plainDefender = plain.of(defender);
   struct Trial {
     bool attacking;
-    ThreatStoneRecord record;
-    UndoRecord plainRecord;
+    ThreatStoneRecordFor<rule> record;
+    ExactFiveUndoRecord plainRecord;
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
@@ -257,8 +257,8 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
         break;
       }
       case 3: {  // the attacker's stone before a leaf, read and taken back
-        ThreatStoneRecord record;
-        UndoRecord plainRecord;
+        ThreatStoneRecordFor<rule> record;
+        ExactFiveUndoRecord plainRecord;
         placeAttackerLeafStone<rule>(attacker, defender, slot, record);
         testing::plainPlaceStone(plainAttacker, plainDefender, slot, 4, plainRecord);
         expectSame(leafDifference(sideX, plain.x.side), leafDifference(sideO, plain.o.side), "attacker leaf stone",
@@ -275,7 +275,7 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
         // The searches place a stone that kills a window of its own side.
         if (hasLowWindowThrough(mover, slot) || stoneKillsOwnWindow<rule>(mover, slot, attacking ? 6 : 4)) continue;
         reorderAsAStoneWould(other, slot, attacking ? kDefenderReads : kAttackerReads);
-        UndoRecord plainRecord;
+        ExactFiveUndoRecord plainRecord;
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, attacking ? 6 : 4, plainRecord);
         testing::plainUndoStone(plain.of(mover), plain.of(other), plainRecord);
         break;

@@ -21,7 +21,7 @@ PlacementTiming timePlacements(SideState& mover, SideState& other) {
   const Ticks step = counterStep();
   PlacementTiming timing{0, start, 0};
   do {
-    UndoRecord record;
+    UndoRecordFor<rule> record;
     for (int i = 0; i < kCalibrationBatch; ++i) {
       placeStone<rule>(mover, other, 0, 6, record);
       undoStone<rule>(mover, other, record);

@@ -42,7 +42,7 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
       slotScores[s] = -kInfinity;
       continue;
     }
-    UndoRecord record;
+    UndoRecordFor<rule> record;
     placeStone<rule>(mover, other, s, 6, record);
     slotScores[s] = keepInRange(-quiescenceNode<rule>(other, mover, -kInfinity, kInfinity, ply + 1));
     undoStone<rule>(mover, other, record);

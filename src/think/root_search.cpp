@@ -47,7 +47,7 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
       score = -refutations[s];
       opponentWins = true;
     } else {
-      UndoRecord record;
+      UndoRecordFor<rule> record;
       placeStone<rule>(mover, other, s, 6, record);
       int reply = -1;
       score = traced ? -alphaBetaNodeTracingLine<rule>(other, mover, 1, depth, -upperBound, -lowerBound, reply)

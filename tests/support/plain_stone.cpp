@@ -1,5 +1,8 @@
 #include "support/plain_stone.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace morvel::testing {
 
 namespace {
@@ -63,7 +66,7 @@ SetWord& slotWord(SideState& side, int w, int slot) {
 
 }  // namespace
 
-void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
+void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, ExactFiveUndoRecord& record) {
   bool low = false;
   for (int i = 0; i < mover.cellWindowCount[slot]; ++i) {
     const int w = mover.cellWindows[slot][i];
@@ -93,7 +96,7 @@ void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, Un
   record.reachedLowBuckets = low;
 }
 
-void plainUndoStone(SideState& mover, SideState& other, const UndoRecord& record) {
+void plainUndoStone(SideState& mover, SideState& other, const ExactFiveUndoRecord& record) {
   const int slot = record.slot;
   for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
     if (record.killedBy[i] > 0) restoreRaised(mover, mover.extendedWindows[slot][i], record.killedBy[i]);
@@ -107,6 +110,22 @@ void plainUndoStone(SideState& mover, SideState& other, const UndoRecord& record
   for (int j = 0; j < other.cellWindowCount[slot]; ++j) {
     if (record.raiseBy[j] > 0) restoreRaised(other, other.cellWindows[slot][j], record.raiseBy[j]);
   }
+}
+
+void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
+  if (mover.extendedWindowCount[slot] != 0) {
+    std::fprintf(stderr, "a free-style record for a stone that kills windows of its own side\n");
+    std::abort();
+  }
+  ExactFiveUndoRecord full;
+  plainPlaceStone(mover, other, slot, limit, full);
+  record = full;
+}
+
+void plainUndoStone(SideState& mover, SideState& other, const UndoRecord& record) {
+  ExactFiveUndoRecord full;
+  static_cast<UndoRecord&>(full) = record;
+  plainUndoStone(mover, other, full);
 }
 
 }  // namespace morvel::testing

@@ -13,9 +13,15 @@
 namespace morvel::testing {
 
 // Fills record.raiseBy, slot and limit as placeStone does (reachedLowBuckets
-// too, so that either undo can take the stone back).
-void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record);
+// too, so that either undo can take the stone back), and killedBy under
+// exact five.
+void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, ExactFiveUndoRecord& record);
 
+void plainUndoStone(SideState& mover, SideState& other, const ExactFiveUndoRecord& record);
+
+// A free-style record: only for stones that kill no window of their side
+// (the run stops when one does).
+void plainPlaceStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record);
 void plainUndoStone(SideState& mover, SideState& other, const UndoRecord& record);
 
 }  // namespace morvel::testing

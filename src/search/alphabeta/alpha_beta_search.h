@@ -71,7 +71,7 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
       if (++i >= tryLength) return alpha;
     }
     const int m = tryOrder[i];
-    UndoRecord record;
+    UndoRecordFor<rule> record;
     placeStone<rule>(mover, other, m, 6, record);
     int reply = -1;
     int v;

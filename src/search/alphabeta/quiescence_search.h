@@ -37,13 +37,13 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
 // that the stone moves into or out of the low buckets.
 template <SearchRule rule>
 int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply) {
-  LeafStone leaf;
+  LeafStoneFor<rule> leaf;
   if (placeLeafStone<rule>(mover, other, slot, leaf)) {
     const int v = quiescenceNode<rule>(other, mover, alpha, beta, ply, leaf.evaluationShift);
     undoLeafStone<rule>(mover, other, leaf);
     return v;
   }
-  UndoRecord record;
+  UndoRecordFor<rule> record;
   placeStone<rule>(mover, other, slot, 6, record);
   const int v = quiescenceNode<rule>(other, mover, alpha, beta, ply);
   undoStone<rule>(mover, other, record);

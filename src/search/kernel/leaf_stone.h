@@ -25,12 +25,18 @@ struct LeafStone {
   int raisedCount;
   int raisedListPos[kMaxWindowsPerCell];
   int raisedSteps[kMaxWindowsPerCell];
-  // Exact five: the mover's windows killed out of the low buckets, by their
-  // index in the slot's extendedWindows list.
+};
+
+// Exact five's leaf stone also keeps the mover's windows killed out of the
+// low buckets, by their index in the slot's extendedWindows list.
+struct ExactFiveLeafStone : LeafStone {
   int killedCount;
   int killedListPos[kMaxWindowsExtendedPerCell];
   int killedSteps[kMaxWindowsExtendedPerCell];
 };
+
+template <SearchRule rule>
+using LeafStoneFor = std::conditional_t<killsOwnWindows(rule), ExactFiveLeafStone, LeafStone>;
 
 namespace leaf_detail {
 
@@ -48,7 +54,7 @@ inline int clampNeed(int k) { return k < 6 ? k : 6; }
 // raises them (after the rest, and taken back first), the others leave the
 // counts through the shift.
 template <SearchRule rule = SearchRule::freeStyle>
-inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafStone& leaf) {
+inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafStoneFor<rule>& leaf) {
   if (mover.bucketStart[2] != 0) return false;
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
@@ -119,7 +125,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
 
 // Takes back a stone that placeLeafStone placed.
 template <SearchRule rule = SearchRule::freeStyle>
-inline void undoLeafStone(SideState& mover, SideState& other, const LeafStone& leaf) {
+inline void undoLeafStone(SideState& mover, SideState& other, const LeafStoneFor<rule>& leaf) {
   const int slot = leaf.slot;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   if constexpr (killsOwnWindows(rule)) {

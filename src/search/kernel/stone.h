@@ -13,6 +13,8 @@
 // kills come after everything else a placement does, each window in the
 // order of the slot's extendedWindows list, and the undo takes them back
 // first, in the same order, before the rest as under free style.
+#include <type_traits>
+
 #include "model/board.h"
 #include "search/kernel/ranking_check.h"
 #include "search/kernel/search_rule.h"
@@ -24,9 +26,17 @@ struct UndoRecord {
   int slot;
   int limit;
   bool reachedLowBuckets;  // some window entered or left the buckets of need 2 and less
-  // Exact five: per window of the mover's extendedWindows list, as raiseBy.
-  int killedBy[kMaxWindowsExtendedPerCell];
 };
+
+// Exact five's record also keeps what the stone did to its own side's
+// windows; free style's searches keep their records, and stack frames, as
+// small as they were.
+struct ExactFiveUndoRecord : UndoRecord {
+  int killedBy[kMaxWindowsExtendedPerCell];  // per window of the mover's extendedWindows list, as raiseBy
+};
+
+template <SearchRule rule>
+using UndoRecordFor = std::conditional_t<killsOwnWindows(rule), ExactFiveUndoRecord, UndoRecord>;
 
 namespace rank_detail {
 
@@ -183,7 +193,7 @@ inline SlotBit slotBitOf(const SideState& side, int slot) {
 // Puts a stone of mover's side on slot; windows whose need reached limit are
 // dead for the search and are not advanced.
 template <SearchRule rule = SearchRule::freeStyle>
-inline void placeStone(SideState& mover, SideState& other, int slot, int limit, UndoRecord& record) {
+inline void placeStone(SideState& mover, SideState& other, int slot, int limit, UndoRecordFor<rule>& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
@@ -241,7 +251,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
 // Takes back the placement that filled record; bundles in the same order as
 // for the placement, and placements and undos strictly nested.
 template <SearchRule rule = SearchRule::freeStyle>
-inline void undoStone(SideState& mover, SideState& other, const UndoRecord& record) {
+inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<rule>& record) {
   const int slot = record.slot;
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);

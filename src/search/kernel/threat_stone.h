@@ -43,11 +43,19 @@ struct ThreatStoneRecord {
   int raisedCount;
   int raisedWindows[kMaxWindowsPerCell];
   int raisedFrom[kMaxWindowsPerCell];  // the need before the stone
-  // Exact five: the mover's own windows killed, and their needs before.
+};
+
+// Exact five's record also keeps the mover's own windows killed, and their
+// needs before.
+struct ExactFiveThreatStoneRecord : ThreatStoneRecord {
   int killedCount;
   int killedWindows[kMaxWindowsExtendedPerCell];
   int killedFrom[kMaxWindowsExtendedPerCell];
 };
+
+template <SearchRule rule>
+using ThreatStoneRecordFor =
+    std::conditional_t<killsOwnWindows(rule), ExactFiveThreatStoneRecord, ThreatStoneRecord>;
 
 namespace threat_stone_detail {
 
@@ -73,7 +81,7 @@ inline void restoreKilled(const rank_detail::Ranking& rank, int w, int k, int li
 
 // The mover's own kills, after the rest of a placement.
 template <int moverLoose, SearchRule rule>
-inline void killOwnWindows(SideState& mover, int slot, int limit, ThreatStoneRecord& record) {
+inline void killOwnWindows(SideState& mover, int slot, int limit, ThreatStoneRecordFor<rule>& record) {
   if constexpr (killsOwnWindows(rule)) {
     record.killedCount = 0;
     const rank_detail::Ranking rank = rank_detail::rankingOf(mover);
@@ -90,7 +98,7 @@ inline void killOwnWindows(SideState& mover, int slot, int limit, ThreatStoneRec
 }
 
 template <int moverLoose, SearchRule rule>
-inline void restoreOwnWindows(SideState& mover, const ThreatStoneRecord& record) {
+inline void restoreOwnWindows(SideState& mover, const ThreatStoneRecordFor<rule>& record) {
   if constexpr (killsOwnWindows(rule)) {
     const rank_detail::Ranking rank = rank_detail::rankingOf(mover);
     for (int i = 0; i < record.killedCount; ++i) {
@@ -104,7 +112,8 @@ inline void restoreOwnWindows(SideState& mover, const ThreatStoneRecord& record)
 // The stones of both roles: moverLoose and otherLoose are the loose needs of
 // the side that moves and of the other side.
 template <int moverLoose, int otherLoose, SearchRule rule>
-inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit, ThreatStoneRecord& record) {
+inline void placeThreatStone(SideState& mover, SideState& other, int slot, int limit,
+                             ThreatStoneRecordFor<rule>& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
   const int moverCount = mover.cellWindowCount[slot];
@@ -153,7 +162,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
 }
 
 template <int moverLoose, int otherLoose, SearchRule rule>
-inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecord& record) {
+inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecordFor<rule>& record) {
   threat_stone_detail::restoreOwnWindows<moverLoose, rule>(mover, record);
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
@@ -206,7 +215,8 @@ inline int orderedWindowsThrough(const SideState& side, int slot, int* out) {
 // limit 4 would kill as well would only change their need inside the loose
 // stretch and back. Taken back by undoAttackerStone.
 template <SearchRule rule = SearchRule::freeStyle>
-inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int slot, ThreatStoneRecord& record) {
+inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int slot,
+                                   ThreatStoneRecordFor<rule>& record) {
   constexpr int kLeafLimit = 4;
   const rank_detail::Ranking attackerRank = rank_detail::rankingOf(attacker);
   const int* attackerList = attacker.cellWindows[slot];
@@ -241,23 +251,23 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
 
 template <SearchRule rule = SearchRule::freeStyle>
 inline void placeAttackerStone(SideState& attacker, SideState& defender, int slot, int limit,
-                               ThreatStoneRecord& record) {
+                               ThreatStoneRecordFor<rule>& record) {
   placeThreatStone<kAttackerLooseNeed, kDefenderLooseNeed, rule>(attacker, defender, slot, limit, record);
 }
 
 template <SearchRule rule = SearchRule::freeStyle>
-inline void undoAttackerStone(SideState& attacker, SideState& defender, const ThreatStoneRecord& record) {
+inline void undoAttackerStone(SideState& attacker, SideState& defender, const ThreatStoneRecordFor<rule>& record) {
   undoThreatStone<kAttackerLooseNeed, kDefenderLooseNeed, rule>(attacker, defender, record);
 }
 
 template <SearchRule rule = SearchRule::freeStyle>
 inline void placeDefenderStone(SideState& defender, SideState& attacker, int slot, int limit,
-                               ThreatStoneRecord& record) {
+                               ThreatStoneRecordFor<rule>& record) {
   placeThreatStone<kDefenderLooseNeed, kAttackerLooseNeed, rule>(defender, attacker, slot, limit, record);
 }
 
 template <SearchRule rule = SearchRule::freeStyle>
-inline void undoDefenderStone(SideState& defender, SideState& attacker, const ThreatStoneRecord& record) {
+inline void undoDefenderStone(SideState& defender, SideState& attacker, const ThreatStoneRecordFor<rule>& record) {
   undoThreatStone<kDefenderLooseNeed, kAttackerLooseNeed, rule>(defender, attacker, record);
 }
 

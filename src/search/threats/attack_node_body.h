@@ -78,7 +78,7 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
       v = -kNoThreat;
       reorderAsAStoneWould(defender, s, kDefenderReads);
     } else {
-      ThreatStoneRecord record;
+      ThreatStoneRecordFor<rule> record;
       if (ply < horizon - 2) {
         placeAttackerStone<rule>(attacker, defender, s, limit, record);
         if (threatened) {

@@ -90,7 +90,7 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
   for (int j = 0; j < pairs.count; ++j) codes *= 3;
   CellSet& childFocus = plySets[ply];
   Combination combo;
-  ThreatStoneRecord defenderRecords[kMaxComboStones - 1], attackerRecords[kMaxComboStones - 1];
+  ThreatStoneRecordFor<rule> defenderRecords[kMaxComboStones - 1], attackerRecords[kMaxComboStones - 1];
   for (int code = codes - 1; code >= 0 && alpha < beta && !searchStopped; --code) {
     decode(code, pairs, combo);
     const int k = combo.length;
@@ -171,7 +171,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
       v = -winAt(ply + 4);
       reorderAsAStoneWould(attacker, s, kAttackerReads);
     } else {
-      ThreatStoneRecord record;
+      ThreatStoneRecordFor<rule> record;
       placeDefenderStone<rule>(defender, attacker, s, limit, record);
       v = -threatAttackNode<rule>(attacker, defender, -beta, -alpha, ply + 1, horizon, nodeCount, nodeLimit, focus);
       undoDefenderStone<rule>(defender, attacker, record);

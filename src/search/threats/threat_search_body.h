@@ -49,7 +49,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
     int i = 0;
     while (i < count && alpha < beta && *nodeCount < nodeLimit && !searchStopped) {
       const int s = moves[i];
-      ThreatStoneRecord record;
+      ThreatStoneRecordFor<rule> record;
       placeAttackerStone<rule>(attacker, defender, s, 6, record);
       if (!threatened) {
         // Without a defender threat the next threat must grow from this stone.

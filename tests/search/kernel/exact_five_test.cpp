@@ -80,8 +80,8 @@ TEST(ExactFive, RealStonesKeepExactlyTheLiveWindows) {
 struct Trial {
   int kind;  // 0 placeStone, 1 attacker threat stone, 2 defender threat stone
   bool engine;
-  UndoRecord record, plainRecord;
-  ThreatStoneRecord threatRecord;
+  ExactFiveUndoRecord record, plainRecord;
+  ExactFiveThreatStoneRecord threatRecord;
   int slot;
 };
 

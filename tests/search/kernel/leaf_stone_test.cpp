@@ -65,7 +65,7 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
   const int alpha = std::uniform_int_distribution<int>(-400, 300)(rng);
   const int beta = alpha + std::uniform_int_distribution<int>(1, 300)(rng);
 
-  UndoRecord record;
+  ExactFiveUndoRecord record;
   testing::plainPlaceStone(mover, other, slot, 6, record);
   const LowView realMover = lowViewOf(mover), realOther = lowViewOf(other);
   const int realStatic = testing::staticEvaluation(other, mover);
@@ -86,7 +86,7 @@ void compareLeaf(SideState& mover, SideState& other, int slot, int ply, std::mt1
     counts.killedLow += k <= 2;
     counts.killedHigh += k == 3 || k == 4;
   }
-  LeafStone leaf;
+  LeafStoneFor<rule> leaf;
   if (!placeLeafStone<rule>(mover, other, slot, leaf)) {
     ++counts.refused;
     const SideCopy m1 = copyOf(mover), o1 = copyOf(other);
@@ -117,7 +117,7 @@ void runGame(std::mt19937& rng, int width, int height, Counts& counts) {
   if (rng() % 2 == 0 && freeSlotCount > 1) testing::cutSlotSpace(rng, 3);
   struct Trial {
     bool engine;
-    UndoRecord record;
+    UndoRecordFor<rule> record;
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);

@@ -36,11 +36,20 @@ TEST(RuleGames, ExactFiveGamesEndWhereTheModelSeesTheFive) {
   const int fd = mkstemp(sgf);
   ASSERT_GE(fd, 0);
   close(fd);
+  // Two openings, each played with colours swapped: a quiet one, and one
+  // where black has an open four, so that at least two games end in a five
+  // whatever the clock lets the brains see.
+  char openings[] = "/tmp/morvel-openings-XXXXXX";
+  const int openingsFd = mkstemp(openings);
+  ASSERT_GE(openingsFd, 0);
+  const std::string lines = "0,0 1,1\n-1,-2 3,3 0,-2 -3,3 1,-2 3,-4 2,-2\n";
+  ASSERT_EQ(write(openingsFd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  close(openingsFd);
   const std::string brain = testing::brainPath();
   const std::string output =
       run(std::string("python3 ") + MORVEL_TOOLS_DIR + "/match.py --brain " + brain + " --brain " + brain +
-          " --size 11 --turn-ms 600 --match-ms 30000 --rule 1 --openings " + MORVEL_TOOLS_DIR +
-          "/openings.txt --pairs 1 --sgf " + sgf);
+          " --size 11 --turn-ms 600 --match-ms 30000 --rule 1 --openings " + openings + " --pairs 1 --sgf " + sgf);
+  std::remove(openings);
   EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   EXPECT_NE(output.find("brain 2: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   std::ifstream in(sgf);

@@ -15,7 +15,9 @@
 
 namespace morvel {
 
-namespace attack_detail {
+// Internal to the file that includes this, as they were when the node had a
+// file of its own, so that the compiler treats them as before.
+namespace {
 
 // Moves that can make a new threat, or that the defender's threat forces.
 inline int listAttackMoves(const SideState& attacker, const SideState& defender, bool threatened, const CellSet& focus,
@@ -46,7 +48,7 @@ inline int listAttackMoves(const SideState& attacker, const SideState& defender,
 // searched, and nothing resting on it counts as proven.
 inline bool budgetSpent(const int* nodeCount, int nodeLimit) { return *nodeCount >= nodeLimit || deadlinePassed(); }
 
-}  // namespace attack_detail
+}  // namespace
 
 template <SearchRule rule>
 int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int beta, int ply, int horizon,
@@ -60,10 +62,10 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
   if (alpha >= beta) return alpha;
   const bool threatened = mateCheck(defender, attacker, ply) > 0;
   int moves[kMaxSetMembers];
-  const int count = attack_detail::listAttackMoves(attacker, defender, threatened, focus, ply, moves);
+  const int count = listAttackMoves(attacker, defender, threatened, focus, ply, moves);
   if (count == 0) return -kNoThreat;
   int best = -kInfinity;
-  if (attack_detail::budgetSpent(nodeCount, nodeLimit)) return 0;
+  if (budgetSpent(nodeCount, nodeLimit)) return 0;
   CellSet& childFocus = plySets[ply];
   CellSet& earlierFourCells = poolSets[kFourCellsPool + ply];
   const int limit = std::min(horizon - ply + 2, 6);
@@ -98,12 +100,12 @@ int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int be
     best = std::max(best, v);
     alpha = std::max(alpha, best);
     if (i + 1 < count && alpha < beta) {
-      if (attack_detail::budgetSpent(nodeCount, nodeLimit)) return 0;
+      if (budgetSpent(nodeCount, nodeLimit)) return 0;
       continue;
     }
     break;
   }
-  return attack_detail::budgetSpent(nodeCount, nodeLimit) ? 0 : best;
+  return budgetSpent(nodeCount, nodeLimit) ? 0 : best;
 }
 
 }  // namespace morvel

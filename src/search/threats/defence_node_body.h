@@ -16,7 +16,9 @@
 
 namespace morvel {
 
-namespace defence_detail {
+// Internal to the file that includes this, as they were when the node had a
+// file of its own, so that the compiler treats them as before.
+namespace {
 
 // Counter-four pairs combined at one node are enumerated as all 3^n choices;
 // beyond this many the enumeration would run for minutes. A pair past the
@@ -120,7 +122,7 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
   return best;
 }
 
-}  // namespace defence_detail
+}  // namespace
 
 template <SearchRule rule>
 int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int beta, int ply, int horizon,
@@ -137,7 +139,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   CellSet& fourCells = poolSets[kFourCellsPool + ply];
   const bool attackerHasFour = attacker.bucketStart[2] != 0;
   if (!attackerHasFour) {
-    best = defence_detail::tryCounterFours<rule>(defender, attacker, alpha, beta, ply, horizon, nodeCount, nodeLimit, focus,
+    best = tryCounterFours<rule>(defender, attacker, alpha, beta, ply, horizon, nodeCount, nodeLimit, focus,
                            earlierFourCells, fourCells);
   }
 

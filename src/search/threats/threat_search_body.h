@@ -13,7 +13,9 @@
 
 namespace morvel {
 
-namespace entry_detail {
+// Internal to the file that includes this, as they were when the node had a
+// file of its own, so that the compiler treats them as before.
+namespace {
 
 // First moves: the block of the defender's four, or any cell of an attacker
 // window that needs three or fewer stones.
@@ -27,7 +29,7 @@ inline int listFirstMoves(const SideState& attacker, const SideState& defender, 
   return listMembers(moves, set);
 }
 
-}  // namespace entry_detail
+}  // namespace
 
 template <SearchRule rule>
 int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, int ply, int maxPly,
@@ -40,7 +42,7 @@ int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, 
   if (ply >= maxPly) return 0;
   CellSet& focus = plySets[ply];
   int moves[kMaxSetMembers];
-  int count = entry_detail::listFirstMoves(attacker, defender, focus, moves);
+  int count = listFirstMoves(attacker, defender, focus, moves);
   const bool threatened = mateCheck(defender, attacker, ply) > 0;
   fillSet(focus);
   CellSet& earlierFourCells = poolSets[kFourCellsPool + ply];

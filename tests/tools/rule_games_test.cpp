@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -31,34 +32,50 @@ std::string run(const std::string& command) {
 
 bool hasFive(const SideState& side) { return side.bucketStart[1] > 0; }
 
-TEST(RuleGames, ExactFiveGamesEndWhereTheModelSeesTheFive) {
+// Plays the games and returns their SGF collection: two openings, each with
+// colours swapped, a quiet one and one where black has an open four, so
+// that at least two games end in a five whatever the clock lets the brains
+// see.
+std::string playedGames() {
   char sgf[] = "/tmp/morvel-games-XXXXXX";
   const int fd = mkstemp(sgf);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  // Two openings, each played with colours swapped: a quiet one, and one
-  // where black has an open four, so that at least two games end in a five
-  // whatever the clock lets the brains see.
   char openings[] = "/tmp/morvel-openings-XXXXXX";
   const int openingsFd = mkstemp(openings);
-  ASSERT_GE(openingsFd, 0);
+  if (fd < 0 || openingsFd < 0) return "mkstemp failed";
+  close(fd);
   const std::string lines = "0,0 1,1\n-1,-2 3,3 0,-2 -3,3 1,-2 3,-4 2,-2\n";
-  ASSERT_EQ(write(openingsFd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  const bool written = write(openingsFd, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
   close(openingsFd);
   const std::string brain = testing::brainPath();
   const std::string output =
       run(std::string("python3 ") + MORVEL_TOOLS_DIR + "/match.py --brain " + brain + " --brain " + brain +
           " --size 11 --turn-ms 600 --match-ms 30000 --rule 1 --openings " + openings + " --pairs 1 --sgf " + sgf);
   std::remove(openings);
+  EXPECT_TRUE(written);
   EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   EXPECT_NE(output.find("brain 2: crash 0 hang 0 late 0 illegal 0 unparsable 0"), std::string::npos) << output;
   std::ifstream in(sgf);
   std::stringstream text;
   text << in.rdbuf();
   std::remove(sgf);
-  const std::string games = text.str();
+  return text.str();
+}
+
+// MORVEL_RULE_GAMES may name the SGF collection of a longer run of
+// tools/match.py --rule 1 to check instead of the games played here.
+TEST(RuleGames, ExactFiveGamesEndWhereTheModelSeesTheFive) {
+  const char* given = std::getenv("MORVEL_RULE_GAMES");
+  std::string games;
+  if (given != nullptr && *given != '\0') {
+    std::ifstream in(given);
+    std::stringstream text;
+    text << in.rdbuf();
+    games = text.str();
+  } else {
+    games = playedGames();
+  }
   const std::regex gameRe(R"(\(;[^\n]*SZ\[(\d+)\][^\n]*RU\[1\][^\n]*RE\[([^\]]*)\][^;\n]*((?:;[BW]\[[a-z]{2}\])*)\))");
-  int finished = 0;
+  int finished = 0, checked = 0;
   for (auto it = std::sregex_iterator(games.begin(), games.end(), gameRe); it != std::sregex_iterator(); ++it) {
     const int size = std::stoi((*it)[1]);
     const std::string result = (*it)[2];
@@ -75,8 +92,12 @@ TEST(RuleGames, ExactFiveGamesEndWhereTheModelSeesTheFive) {
     EXPECT_EQ(hasFive(sideX), result == "B+") << result << moves;
     EXPECT_EQ(hasFive(sideO), result == "W+") << result << moves;
     finished += result == "B+" || result == "W+";
+    ++checked;
   }
   releaseBoard();
+  int recorded = 0;
+  for (std::size_t at = games.find("(;"); at != std::string::npos; at = games.find("(;", at + 1)) ++recorded;
+  EXPECT_EQ(checked, recorded) << "every game of the record read";
   EXPECT_GE(finished, 2) << games;
 }
 

@@ -12,7 +12,7 @@
    milliseconds aside.
 4. Whole games against the Linux brain through tools/match.py, with CR LF,
    INFO timeout_turn, timeout_match and time_left: two on 15x15 and two on
-   20x20; any fault (crash, hang, late reply, illegal move, unparsable line)
+   20x20 under exact five (INFO rule 1); any fault (crash, hang, late reply, illegal move, unparsable line)
    fails the test. Prints every reply-time summary. Wine now and then fails
    to launch a process at all (it ends with status 1 before reading a line,
    having written nothing); the brain's start-up reads no clock and draws no
@@ -124,12 +124,12 @@ def check_detail_lines(exe, linux):
     print("the search's detail: the same lines as the Linux brain's")
 
 
-def play(exe, linux, width, height, turn_ms, match_ms):
+def play(exe, linux, width, height, turn_ms, match_ms, rule=None):
     openings = [[(0, 0), (1, 1)]]
     lines = []
     score, draws, faults, times = match.play_games([f"wine {exe}", linux], width, height, openings, 1, turn_ms,
                                                    match_ms, 10**6, crlf=True, start_timeout=60, report=lines.append,
-                                                   start_retries=LAUNCH_ATTEMPTS - 1)
+                                                   start_retries=LAUNCH_ATTEMPTS - 1, rule=rule)
     for line in lines:
         print(f"  {line}")
     for i, name in enumerate(("windows", "linux")):
@@ -157,8 +157,8 @@ def main():
         check_detail_lines(exe, linux)
         print("15x15, 1 s a move, 60 s a game:")
         play(exe, linux, 15, 15, 1000, 60000)
-        print("20x20, 2 s a move, 30 s a game:")
-        play(exe, linux, 20, 20, 2000, 30000)
+        print("20x20, 2 s a move, 30 s a game, exact five:")
+        play(exe, linux, 20, 20, 2000, 30000, rule=1)
         subprocess.run(["wineserver", "-k"], check=False)
     print("windows smoke test passed")
     return 0

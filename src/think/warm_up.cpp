@@ -20,7 +20,7 @@ constexpr int kMoves[][2] = {{6, 8}, {8, 9}, {8, 8}, {7, 8}, {7, 9}, {6, 7}, {5,
 
 }  // namespace
 
-void warmUp(int milliseconds) {
+void warmUp(int milliseconds, WindowRule rule) {
   const RandomState random = randomState();
   std::ostream* const output = thinkOutput;
   thinkOutput = nullptr;
@@ -29,6 +29,8 @@ void warmUp(int milliseconds) {
   const Ticks end = readCounter() + counterFrequency() * milliseconds / 1000;
   for (Ticks now = readCounter(); now < end; now = readCounter()) {
     if (setupBoard(kSide, kSide) != 0) break;
+    setWindowRule('X', rule);
+    setWindowRule('O', rule);
     int mover = 0;
     for (const auto& move : kMoves) {
       applyMove(move[0] + move[1] * kSide, mover == 0 ? 'X' : 'O');

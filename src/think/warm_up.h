@@ -5,7 +5,10 @@
 // placements at a speed it will not have a moment later, and size its
 // forced-win searches by it: a third of the nodes later thinks get. A short
 // think on a fixed middle game, before the engine takes its first command,
-// lets the host compile what the searches run.
+// lets the host compile what the searches run. The searches are built once
+// per rule (search_rule.h), so the warm-up thinks under the rule the session
+// is expected to play.
+#include "model/board.h"
 
 namespace morvel {
 
@@ -13,9 +16,9 @@ namespace morvel {
 // short enough not to hold up a page that waits for its engine.
 constexpr int kWarmUpMilliseconds = 250;
 
-// Thinks on a fixed position for about `milliseconds`. Leaves no board set
-// up, and the random generator as it was, so that the session after it plays
-// as one without it.
-void warmUp(int milliseconds);
+// Thinks on a fixed position, both sides under rule, for about
+// `milliseconds`. Leaves no board set up, and the random generator as it
+// was, so that the session after it plays as one without it.
+void warmUp(int milliseconds, WindowRule rule = WindowRule::freeStyle);
 
 }  // namespace morvel

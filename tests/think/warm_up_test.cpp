@@ -15,21 +15,28 @@ namespace morvel {
 namespace {
 
 TEST(WarmUp, LeavesNoBoardNoOutputAndTheRandomDrawsAsTheyWere) {
-  installClock(systemClock());
-  seedRandom(42);
-  const RandomState before = randomState();
-  const int expected[3] = {drawRandom(), drawRandom(), drawRandom()};
-  setRandomState(before);
-  std::ostringstream output;
-  thinkOutput = &output;
+  for (const WindowRule rule : {WindowRule::freeStyle, WindowRule::exactFive}) {
+    installClock(systemClock());
+    seedRandom(42);
+    const RandomState before = randomState();
+    const int expected[3] = {drawRandom(), drawRandom(), drawRandom()};
+    setRandomState(before);
+    std::ostringstream output;
+    thinkOutput = &output;
 
-  warmUp(20);
+    warmUp(20, rule);
 
-  EXPECT_FALSE(boardIsSetUp());
-  EXPECT_EQ(thinkOutput, &output);
-  EXPECT_EQ(output.str(), "");
-  for (const int draw : expected) EXPECT_EQ(drawRandom(), draw);
-  thinkOutput = nullptr;
+    EXPECT_FALSE(boardIsSetUp());
+    EXPECT_EQ(thinkOutput, &output);
+    EXPECT_EQ(output.str(), "");
+    for (const int draw : expected) EXPECT_EQ(drawRandom(), draw);
+    thinkOutput = nullptr;
+  }
+  // A game set up afterwards starts under free style, whatever was warmed up.
+  setupBoard(9, 9);
+  EXPECT_EQ(sideX.rule, WindowRule::freeStyle);
+  EXPECT_EQ(sideO.rule, WindowRule::freeStyle);
+  releaseBoard();
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ class Harness {
     for (const effect of effects) {
       if (effect.type === 'startWorker') {
         this.generation = effect.generation;
+        this.lastStartRule = effect.rule;
         ++this.starts;
       } else if (effect.type === 'endWorker') {
         ++this.ends;
@@ -366,8 +367,11 @@ test('size and time: a new size is a new game on a fresh engine; a new time is t
 test('the rule: a new rule is a new game on an engine started under it; records carry it and open under theirs', () => {
   const h = new Harness();
   h.place(7, 7).reply('8,8');
+  const starts = h.starts;
   h.act('setRule', { rule: 1 });
   assert.equal(h.moves(), '', 'a new rule starts a new game');
+  assert.equal(h.starts, starts + 1, 'on a fresh worker');
+  assert.equal(h.lastStartRule, 1, 'which warms up the rule\'s code');
   h.ready();
   assert.match(h.lastSent(), /^START 15\nINFO rule 1\nINFO timeout_turn/);
   h.act('setRule', { rule: 4 });

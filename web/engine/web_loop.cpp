@@ -59,12 +59,15 @@ EMSCRIPTEN_KEEPALIVE char* inputBuffer() { return input; }
 EMSCRIPTEN_KEEPALIVE int inputBufferSize() { return kInputBufferSize; }
 
 // Starts a fresh protocol session, with the engine's code warmed up first
-// so that the first move is thought at the speed of the later ones.
-EMSCRIPTEN_KEEPALIVE void startSession() {
+// so that the first move is thought at the speed of the later ones: the
+// code of the rule the host expects (an INFO rule value, 0 when it cannot
+// know, as a manager's brain cannot).
+EMSCRIPTEN_KEEPALIVE void startSession(int expectedRule) {
   // A browser coarsens its clock, and the think step must time its
   // placements for long enough on such a clock.
   morvel::installClock(morvel::withMeasuredStep(morvel::systemClock()));
-  morvel::warmUp(morvel::kWarmUpMilliseconds);
+  morvel::warmUp(morvel::kWarmUpMilliseconds,
+                 expectedRule == 1 ? morvel::WindowRule::exactFive : morvel::WindowRule::freeStyle);
   hostOut.clear();
   loop.emplace(hostOut);
 }

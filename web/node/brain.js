@@ -20,7 +20,8 @@ Module.morvelWrite = (bytes) => {
 };
 
 Module.onRuntimeInitialized = () => {
-  Module._startSession();
+  // A manager tells the rule only after START: free style's code is warmed.
+  Module._startSession(0);
   const buffer = Module._inputBuffer();
   const room = Module._inputBufferSize();
   const finish = () => process.exit(0);

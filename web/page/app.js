@@ -42,7 +42,7 @@ function adopt({ state, effects }) {
   for (const effect of effects) {
     if (effect.type === 'startWorker') {
       note('#', `a fresh engine (${effect.generation})`);
-      engine.start(effect.generation);
+      engine.start(effect.generation, effect.rule);
     }
     else if (effect.type === 'endWorker') engine.end();
     else if (effect.type === 'send') engine.send(effect.generation, effect.text);

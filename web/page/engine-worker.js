@@ -34,7 +34,9 @@ self.Module = {
     return 0;
   },
   onRuntimeInitialized() {
-    Module._startSession();
+    // The page starts each worker for one rule (engine-worker.js?rule=1):
+    // the warm-up runs that rule's code.
+    Module._startSession(Number(new URL(self.location.href).searchParams.get('rule')) || 0);
     ready = true;
     self.postMessage({ ready: true });
     while (waiting.length) feed(waiting.shift());

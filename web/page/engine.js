@@ -32,14 +32,15 @@ export class EngineClient {
     this.partial = '';
   }
 
-  // A fresh worker of the given generation in place of any other.
-  start(generation) {
+  // A fresh worker of the given generation in place of any other, for a game
+  // under the rule (rules.js), whose code it warms up before it is ready.
+  start(generation, rule = 0) {
     this.end();
     this.generation = generation;
     this.partial = '';
     let worker;
     try {
-      worker = new Worker('engine-worker.js');
+      worker = new Worker(rule ? `engine-worker.js?rule=${rule}` : 'engine-worker.js');
     } catch (error) {
       // A page opened from a file, or a host that forbids workers: reported
       // as a failed start, after the transition that asked for it.

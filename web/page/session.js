@@ -266,7 +266,8 @@ function withEngine(s, changes) {
 // A fresh worker in place of any other; a request it had is asked again.
 function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
   const generation = s.engine.generation + 1;
-  ctx.effects.push({ type: 'startWorker', generation });
+  // The worker warms up the code of the rule it will play.
+  ctx.effects.push({ type: 'startWorker', generation, rule: s.rule });
   const request = keepRequest && s.engine.request
     ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
     : null;

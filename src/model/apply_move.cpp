@@ -1,6 +1,7 @@
 #include "model/apply_move.h"
 
 #include "model/board.h"
+#include "model/stone_grid.h"
 
 namespace morvel {
 
@@ -48,6 +49,7 @@ void renumberSlot(SideState& side, int from, int to) {
 
 void applyMove(int cell, char letter) {
   SideState& mover = sideOf(letter);
+  stoneGrid.at[cell] = stoneCodeOf(letter);
   // Even a cell outside the slot space may stretch a live window.
   if (mover.rule == WindowRule::exactFive) dropWindowsExtendedBy(mover, cell);
   if (!cellHasSlot(cell)) {

@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "model/stone_grid.h"
+
 namespace morvel {
 
 namespace {
@@ -131,6 +133,9 @@ int setupBoard(int width, int height) {
   writeWeights();
   boardWidth = width;
   cellCount = width * height;
+  stoneGrid = StoneGrid{};
+  stoneGrid.width = width;
+  stoneGrid.height = height;
   freeSlotCount = cellCount;
   const int windows = windowCountFor(width, height);
   try {

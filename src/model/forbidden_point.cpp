@@ -1,0 +1,144 @@
+#include "model/forbidden_point.h"
+
+namespace morvel {
+
+namespace {
+
+// A line through the cell, read as far as any shape of the cell can reach:
+// a five or a straight four with the cells beyond its ends.
+constexpr int kReach = 5;
+constexpr int kLineLength = 2 * kReach + 1;
+constexpr int kCentre = kReach;
+constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+enum LineCell : unsigned char { kOpen, kOwn, kBlocked };
+
+struct Line {
+  unsigned char at[kLineLength];
+  int cells[kLineLength];  // the grid cell at each place, -1 off the board
+};
+
+void readLine(const StoneGrid& grid, int cell, int direction, unsigned char black, Line& line) {
+  const int x0 = cell % grid.width, y0 = cell / grid.width;
+  const int dx = kDirections[direction][0], dy = kDirections[direction][1];
+  for (int k = 0; k < kLineLength; ++k) {
+    const int x = x0 + (k - kCentre) * dx, y = y0 + (k - kCentre) * dy;
+    if (x < 0 || y < 0 || x >= grid.width || y >= grid.height) {
+      line.at[k] = kBlocked;
+      line.cells[k] = -1;
+      continue;
+    }
+    const int c = x + y * grid.width;
+    const unsigned char stone = grid.at[c];
+    line.at[k] = stone == kNoStone ? kOpen : stone == black ? kOwn : kBlocked;
+    line.cells[k] = c;
+  }
+}
+
+int runThroughCentre(const Line& line) {
+  int begin = kCentre, end = kCentre;
+  while (begin > 0 && line.at[begin - 1] == kOwn) --begin;
+  while (end < kLineLength - 1 && line.at[end + 1] == kOwn) ++end;
+  return end - begin + 1;
+}
+
+// The fours through the centre: windows of five with four own stones and
+// one open cell whose filling makes exactly five, counted by their stones.
+int foursThroughCentre(const Line& line) {
+  unsigned stoneSets[kReach];
+  int count = 0;
+  for (int begin = kCentre - 4; begin <= kCentre; ++begin) {
+    int own = 0, open = 0;
+    unsigned stones = 0;
+    for (int k = begin; k < begin + 5; ++k) {
+      if (line.at[k] == kOwn) {
+        ++own;
+        stones |= 1u << k;
+      } else if (line.at[k] == kOpen) {
+        ++open;
+      }
+    }
+    if (own != 4 || open != 1) continue;
+    if (line.at[begin - 1] == kOwn || line.at[begin + 5] == kOwn) continue;
+    bool seen = false;
+    for (int i = 0; i < count; ++i) seen = seen || stoneSets[i] == stones;
+    if (!seen) stoneSets[count++] = stones;
+  }
+  return count;
+}
+
+// An unbroken row of four own stones through the centre and place k, with
+// open cells at both ends that would each complete exactly five.
+bool straightFourThrough(const Line& line, int k) {
+  for (int begin = kCentre - 3; begin <= kCentre; ++begin) {
+    if (k < begin || k > begin + 3) continue;
+    bool row = true;
+    for (int i = begin; i < begin + 4; ++i) row = row && line.at[i] == kOwn;
+    if (!row) continue;
+    if (line.at[begin - 1] != kOpen || line.at[begin + 4] != kOpen) continue;
+    if (line.at[begin - 2] == kOwn || line.at[begin + 5] == kOwn) continue;
+    return true;
+  }
+  return false;
+}
+
+// Whether one more stone on this line, itself allowed, would make a
+// straight four with the centre: the centre's stone makes a three here.
+bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
+  for (int k = kCentre - 3; k <= kCentre + 3; ++k) {
+    if (line.at[k] != kOpen) continue;
+    line.at[k] = kOwn;
+    const bool straight = straightFourThrough(line, k);
+    line.at[k] = kOpen;
+    if (straight && !isForbidden(grid, line.cells[k], black)) return true;
+  }
+  return false;
+}
+
+ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int cell, unsigned char black) {
+  Line lines[4];
+  bool overline = false;
+  for (int d = 0; d < 4; ++d) {
+    readLine(grid, cell, d, black, lines[d]);
+    const int run = runThroughCentre(lines[d]);
+    // A five wins, whatever else the stone makes.
+    if (run == 5) return ForbiddenShape::none;
+    overline = overline || run > 5;
+  }
+  if (overline) return ForbiddenShape::overline;
+  int fours = 0;
+  bool lineHasFour[4];
+  for (int d = 0; d < 4; ++d) {
+    const int n = foursThroughCentre(lines[d]);
+    lineHasFour[d] = n > 0;
+    fours += n;
+  }
+  if (fours >= 2) return ForbiddenShape::doubleFour;
+  // A line that holds a four cannot also hold a three of the same stone.
+  int threes = 0;
+  for (int d = 0; d < 4 && threes < 2; ++d) {
+    if (!lineHasFour[d] && threeThroughCentre(grid, lines[d], black)) ++threes;
+  }
+  return threes >= 2 ? ForbiddenShape::doubleThree : ForbiddenShape::none;
+}
+
+}  // namespace
+
+ForbiddenShape forbiddenShape(StoneGrid& grid, int cell, unsigned char black) {
+  grid.at[cell] = black;
+  const ForbiddenShape shape = shapeOfPlacedStone(grid, cell, black);
+  grid.at[cell] = kNoStone;
+  return shape;
+}
+
+std::string_view forbiddenShapeName(ForbiddenShape shape) {
+  switch (shape) {
+    case ForbiddenShape::overline: return "overline";
+    case ForbiddenShape::doubleFour: return "double four";
+    case ForbiddenShape::doubleThree: return "double three";
+    case ForbiddenShape::none: break;
+  }
+  return "";
+}
+
+}  // namespace morvel

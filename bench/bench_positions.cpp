@@ -127,10 +127,15 @@ BenchPosition underRule(BenchPosition position, WindowRule rule) {
   return position;
 }
 
+BenchPosition underRenju(BenchPosition position, char black) {
+  position.renjuBlack = black;
+  return position;
+}
+
 }  // namespace
 
-// Exact five: an opening and a middle game of free style's bench, and shapes
-// placed where the rule decides the game.
+// Exact five and renju: an opening and a middle game of free style's bench
+// each, and shapes placed where the rule decides the game.
 const std::vector<RuleBench>& ruleBenches() {
   static const std::vector<RuleBench> benches = {
       {"exact-five",
@@ -160,6 +165,32 @@ const std::vector<RuleBench>& ruleBenches() {
                                  {"XX.XXX.", "O......", "..O....", ".O.X...", "O...X..", ".......", "OO.O..X"}),
                      WindowRule::exactFive),
        }},
+      {"renju",
+       {
+           underRenju(benchPositions()[0], 'X'),
+           underRenju(benchPositions()[1], 'O'),
+           // The engine as black: its best cells under exact five, the
+           // double four at 4,4 and the six at 3,8, are forbidden, and the
+           // opponent's open three wants an answer.
+           underRenju(fromDiagram("black's forbidden", 15, 15,
+                                  {"....O", "....X", "....X", "....X", "OXXX..O", "", "....O", "", "XXX.XX", "",
+                                   "........OOO"}),
+                      'X'),
+           // Black's row of three at 8,6 can become a straight four only at
+           // 11,6, where black's column would be six: a false three, and the
+           // engine's stone at 10,6 makes one real three.
+           underRenju(fromDiagram("a false three", 15, 15,
+                                  {"", "", "", "...........X", "..........XX", "..........XX", "......O.XX.",
+                                   "...........X", "...........X", "", "....OO", "...O"}),
+                      'X'),
+           // The engine as white: its XXX on column 6 is closed at 6,2 and
+           // 6,8, and the four it makes at 6,3 can only be blocked at 6,7,
+           // where black would make six.
+           underRenju(fromDiagram("through forbidden", 15, 15,
+                                  {"", "", "......O", "", "......X", "......X", "......X", "...OOO.OO", "......O",
+                                   "..X...X", "", "....O"}),
+                      'O'),
+       }},
   };
   return benches;
 }
@@ -168,6 +199,12 @@ void loadBenchPosition(const BenchPosition& position) {
   setupBoard(position.width, position.height);
   setWindowRule('X', position.rule);
   setWindowRule('O', position.rule);
+  if (position.renjuBlack != 0) {
+    const char black = position.renjuBlack, white = black == 'X' ? 'O' : 'X';
+    setWindowRule(black, WindowRule::exactFive);
+    setWindowRule(white, WindowRule::freeStyle);
+    setForbiddenPoints(black, true);
+  }
   for (std::size_t i = 0; i < position.cells.size(); ++i) {
     if (position.cells[i] >= 0) applyMove(position.cells[i], i % 2 == 0 ? 'X' : 'O');
   }

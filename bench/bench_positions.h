@@ -13,6 +13,9 @@ struct BenchPosition {
   int height;
   std::vector<int> cells;  // stones in order, the engine's first; -1 skips a turn
   WindowRule rule = WindowRule::freeStyle;  // both sides'
+  // Under renju, the letter of black (exact five and forbidden points);
+  // white then plays free style and rule is not read. 0 otherwise.
+  char renjuBlack = 0;
 };
 
 const std::vector<BenchPosition>& benchPositions();

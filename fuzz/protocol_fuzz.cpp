@@ -25,6 +25,7 @@
 #include "protocol/command_loop.h"
 #include "protocol/input.h"
 #include "support/model_check.h"
+#include "support/renju_reference.h"
 #include "support/session_match.h"
 #include "think/think.h"
 #include "think/think_report.h"
@@ -112,7 +113,7 @@ bool isSummaryLine(const std::string& line, int width, int height) {
 }
 
 // The value of an INFO rule word as the engine reads a number (a sign, then
-// digits): 0 or 1, or -1 for any other value or for no number.
+// digits): 0, 1 or 4, or -1 for any other value or for no number.
 int ruleValue(std::string word) {
   if (!word.empty() && word[0] == '+') word.erase(0, 1);
   const bool negative = !word.empty() && word[0] == '-';
@@ -120,7 +121,9 @@ int ruleValue(std::string word) {
   if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
   const std::size_t first = word.find_first_not_of('0');
   if (first == std::string::npos) return 0;
-  return !negative && word.substr(first) == "1" ? 1 : -1;
+  const std::string digits = word.substr(first);
+  if (negative || (digits != "1" && digits != "4")) return -1;
+  return digits[0] - '0';
 }
 
 // The harness's own record of the game: board size and stones by letter,
@@ -154,7 +157,9 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   const bool ruleCommand = name == "INFO" && words.size() >= 3 && upper(words[1]) == "RULE";
   if (ruleCommand) {
     const int value = ruleValue(words[2]);
-    if (value == 0 || value == 1) game.rule = value == 0 ? "free style" : "exact five";
+    if (value == 0) game.rule = "free style";
+    if (value == 1) game.rule = "exact five";
+    if (value == 4) game.rule = "renju";
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -170,6 +175,8 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
     } else if ((thinkDetail & kSummaryLines) != 0 && i + 1 < lines.size() && game.started &&
                isSummaryLine(line, game.width, game.height)) {
     } else if (name == "ABOUT" && lines.size() == 4) {
+    } else if (name == "YXSHOWFORBID" && game.started && lines.size() == 1) {
+      if (line != referenceForbidReply(game)) fault("forbidden points differ from the reference", command, output);
     } else if (game.started && testing::isMoveLine(line, game.width, game.height)) {
       if (move != -1) fault("two moves for one command", command, output);
       int xy[2];
@@ -202,7 +209,48 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   }
   if (move == -1) return;
   if (game.stones[static_cast<std::size_t>(move)] != '.') fault("move on an occupied cell", command, output);
+  checkAllowedMove(game, move, command, output);
   game.stones[static_cast<std::size_t>(move)] = 'X';
+}
+
+// The harness's board for the plain renju reference, the engine's stones
+// as black when the model makes it black.
+testing::RenjuBoard renjuBoard(const Game& game, char black) {
+  testing::RenjuBoard board(static_cast<std::size_t>(game.height), std::string(static_cast<std::size_t>(game.width), '.'));
+  for (int c = 0; c < game.width * game.height; ++c) {
+    const char s = game.stones[static_cast<std::size_t>(c)];
+    if (s != '.') board[c / game.width][c % game.width] = s == black ? 'B' : 'W';
+  }
+  return board;
+}
+
+// The forbidden points that the reference finds, as YXSHOWFORBID lists them.
+std::string referenceForbidReply(const Game& game) {
+  std::string reply = "FORBID ";
+  const char black = sideX.hasForbiddenPoints ? 'X' : sideO.hasForbiddenPoints ? 'O' : 0;
+  testing::RenjuBoard board = renjuBoard(game, black);
+  for (int c = 0; black != 0 && c < game.width * game.height; ++c) {
+    const int x = c % game.width, y = c / game.width;
+    if (board[y][x] != '.' || testing::referenceForbidden(board, x, y).empty()) continue;
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%02d%02d", x, y);
+    reply += digits;
+  }
+  return reply + ".";
+}
+
+// Under renju Morvel as black plays a forbidden point only when every free
+// cell is one.
+void checkAllowedMove(const Game& game, int move, const std::string& command, const std::string& output) {
+  if (!sideX.hasForbiddenPoints) return;
+  testing::RenjuBoard board = renjuBoard(game, 'X');
+  if (testing::referenceForbidden(board, move % game.width, move / game.width).empty()) return;
+  for (int c = 0; c < game.width * game.height; ++c) {
+    const int x = c % game.width, y = c / game.width;
+    if (board[y][x] == '.' && testing::referenceForbidden(board, x, y).empty()) {
+      fault("a forbidden point played beside allowed ones", command, output);
+    }
+  }
 }
 
 void checkModel(const Game& game, const std::string& command, const std::string& output) {

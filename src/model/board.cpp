@@ -150,6 +150,8 @@ int setupBoard(int width, int height) {
   }
   sideX = bundleOf(storage.x, windows);
   sideO = bundleOf(storage.o, windows);
+  sideX.stoneCode = stoneCodeOf('X');
+  sideO.stoneCode = stoneCodeOf('O');
   plySets = storage.plySets.sets.data();
   poolSets = storage.poolSets.sets.data();
   windowExtensions = storage.extensions.data();
@@ -186,6 +188,8 @@ void releaseBoard() {
 bool boardIsSetUp() { return storage.ready; }
 
 void setWindowRule(char letter, WindowRule rule) { sideOf(letter).rule = rule; }
+
+void setForbiddenPoints(char letter, bool forbidden) { sideOf(letter).hasForbiddenPoints = forbidden; }
 
 void narrowModelSets(int slotCount) {
   for (SetArray* array : {&storage.x.windows, &storage.o.windows, &storage.plySets, &storage.poolSets}) {

@@ -59,6 +59,11 @@ struct SideState {
   // there kills them. Rebuilt with the other per-slot lists.
   int (*extendedWindows)[kMaxWindowsExtendedPerCell] = nullptr;
   int* extendedWindowCount = nullptr;
+  // Black under renju: the side may not make an overline, a double four
+  // or a double three (see forbidden_point.h).
+  bool hasForbiddenPoints = false;
+  // This side's stones in stoneGrid.
+  unsigned char stoneCode = 0;
 };
 
 inline SideState sideX;  // the engine
@@ -103,6 +108,9 @@ int setupBoard(int width, int height);
 // Sets the window rule of side letter; only on a board without stones,
 // before its first move, where every window is still alive under any rule.
 void setWindowRule(char letter, WindowRule rule);
+// Gives side letter renju's forbidden points, or takes them away; only on a
+// board without stones, like the window rule.
+void setForbiddenPoints(char letter, bool forbidden);
 void releaseBoard();
 bool boardIsSetUp();
 // Narrows every set of the model to the words that slots below slotCount

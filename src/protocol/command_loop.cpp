@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/apply_move.h"
+#include "model/forbidden_point.h"
 #include "platform/random.h"
 #include "protocol/input.h"
 #include "protocol/parse.h"
@@ -76,7 +77,8 @@ bool startGame(int width, int height, std::ostream& out) {
     out << "ERROR not enough memory for the board\n";
     return false;
   }
-  applyGameRule(protocol.rule);
+  // Renju names black again at the first stone (settleBlack).
+  applyGameRule(protocol.rule, 'X');
   protocol.gameStarted = true;
   return true;
 }
@@ -129,7 +131,15 @@ void commandRule(std::string_view word, std::ostream& out) {
     return;
   }
   protocol.rule = rule;
-  if (protocol.gameStarted && boardIsEmpty()) applyGameRule(rule);
+  if (protocol.gameStarted && boardIsEmpty()) applyGameRule(rule, 'X');
+}
+
+// The protocol never says who is black: under renju it is the side whose
+// stone comes first on an empty board, and before a BOARD the side to move
+// when the stones are even in number (Morvel moves after a BOARD). The model
+// takes its rule before its first stone.
+void settleBlack(char black) {
+  if (boardIsEmpty()) applyGameRule(protocol.rule, black);
 }
 
 void commandInfo(const Command& command, std::ostream& out) {
@@ -176,6 +186,7 @@ void commandTurn(const Command& command, std::ostream& out) {
     out << reason << '\n';
     return;
   }
+  settleBlack('O');
   playStone(cell, 'O');
   answerWithEngineMove(out);
 }
@@ -195,6 +206,7 @@ void commandBegin(std::ostream& out) {
     answerWithEngineMove(out);
     return;
   }
+  settleBlack('X');
   playStone(cell, 'X');
   writeMove(out, cell);
 }
@@ -240,6 +252,9 @@ LoopStatus commandBoard(const Command& command, std::ostream& out) {
   // block resent in the middle of a game does not add stones twice.
   clearOccupancyMarks();
   if (!startGame(protocol.boardWidth, protocol.boardHeight, out)) return LoopStatus::Continue;
+  // Only the parity counts: stone counts that no game could reach (three of
+  // Morvel's stones and none of the opponent's) are played as they are.
+  settleBlack(count % 2 == 0 ? 'X' : 'O');
   for (int i = 0; i < count; ++i) playStone(stones[i].cell, stones[i].letter);
   answerWithEngineMove(out);
   return LoopStatus::Continue;
@@ -252,6 +267,25 @@ void commandRestart(std::ostream& out) {
   }
   releaseBoard();
   if (startGame(protocol.boardWidth, protocol.boardHeight, out)) out << "OK\n";
+}
+
+// Black's forbidden points in the position, for board programs that mark
+// them: "FORBID " and each point as two-digit x and y, then ".", the points
+// in reading order (rows from the top, left to right). None under the other
+// rules.
+void commandShowForbidden(std::ostream& out) {
+  if (!protocol.gameStarted) {
+    out << kNoGameError << '\n';
+    return;
+  }
+  out << "FORBID ";
+  const SideState* black = sideX.hasForbiddenPoints ? &sideX : sideO.hasForbiddenPoints ? &sideO : nullptr;
+  for (int c = 0; black != nullptr && c < boardCells(); ++c) {
+    if (protocol.stoneAt[c] || !isForbidden(stoneGrid, c, black->stoneCode)) continue;
+    const int x = c % protocol.boardWidth, y = c / protocol.boardWidth;
+    out << x / 10 << x % 10 << y / 10 << y % 10;
+  }
+  out << ".\n";
 }
 
 void commandAbout(std::ostream& out) {
@@ -272,6 +306,7 @@ LoopStatus dispatch(const Command& command, std::ostream& out) {
     case CommandKind::End: return LoopStatus::End;
     case CommandKind::RectStart: commandRectStart(command, out); break;
     case CommandKind::About: commandAbout(out); break;
+    case CommandKind::ShowForbidden: commandShowForbidden(out); break;
     case CommandKind::Play:
     case CommandKind::Unknown: out << "UNKNOWN\n"; break;
   }
@@ -288,8 +323,14 @@ void resetProtocol() {
 
 int fallbackMove() {
   const int cells = boardCells();
+  // Under renju Morvel as black passes over its forbidden points, unless
+  // every free cell is one.
+  const auto allowed = [](int c) { return !sideX.hasForbiddenPoints || !isForbidden(stoneGrid, c, sideX.stoneCode); };
   for (int c = 0; c < cells; ++c) {
-    if (protocol.occupied[c] == 0 && !protocol.stoneAt[c]) return c;
+    if (protocol.occupied[c] == 0 && !protocol.stoneAt[c] && allowed(c)) return c;
+  }
+  for (int c = 0; c < cells; ++c) {
+    if (!protocol.stoneAt[c] && allowed(c)) return c;
   }
   for (int c = 0; c < cells; ++c) {
     if (!protocol.stoneAt[c]) return c;

@@ -75,8 +75,9 @@ class CommandLoop {
 // arrived; returns the exit status (always 0).
 int runCommandLoop(std::istream& in, std::ostream& out);
 
-// Lowest free cell, preferring cells no game since the last START has used;
-// -1 when the board is full.
+// Lowest free cell, preferring cells no game since the last START has used
+// and, for Morvel as black under renju, cells that are not forbidden; -1
+// when the board is full.
 int fallbackMove();
 
 }  // namespace morvel

@@ -14,7 +14,7 @@ CommandKind commandKindOf(const Word& word) {
       {"START", CommandKind::Start},     {"INFO", CommandKind::Info},       {"TURN", CommandKind::Turn},
       {"BEGIN", CommandKind::Begin},     {"PLAY", CommandKind::Play},       {"BOARD", CommandKind::Board},
       {"RESTART", CommandKind::Restart}, {"END", CommandKind::End},         {"RECTSTART", CommandKind::RectStart},
-      {"ABOUT", CommandKind::About},
+      {"ABOUT", CommandKind::About},     {"YXSHOWFORBID", CommandKind::ShowForbidden},
   };
   for (const auto& c : kCommands) {
     if (equalsIgnoringCase(word.text, c.name)) return c.kind;

@@ -16,7 +16,7 @@
 
 namespace morvel {
 
-enum class CommandKind { Start, Info, Turn, Begin, Play, Board, Restart, End, RectStart, About, Unknown };
+enum class CommandKind { Start, Info, Turn, Begin, Play, Board, Restart, End, RectStart, About, ShowForbidden, Unknown };
 
 // The protocol's command words, matched without regard to case; an overlong
 // word is no command.

@@ -1,5 +1,5 @@
-// INFO rule: free style and exact five, what Morvel does with values it
-// does not play, and when a new rule takes effect.
+// INFO rule: free style, exact five and renju, what Morvel does with values
+// it does not play, and when a new rule takes effect.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -36,6 +36,23 @@ const std::string kBlockTheExactFive =
 // Four at the left edge: 4,4 makes exactly five (nothing stands beyond 0,4).
 const std::string kFiveAtTheEdge = "BOARD\n0,4,1\n1,4,1\n2,4,1\n3,4,1\n0,0,2\n2,0,2\n4,0,2\n6,0,2\nDONE\n";
 
+// Renju. Morvel's XXX.XX on row 4: 3,4 makes six. Five of Morvel's stones
+// and none of the opponent's: an odd count, so Morvel moves second and is
+// white, for whom six wins; one stone more makes Morvel black, for whom
+// 3,4 is forbidden.
+const std::string kOverlineAsWhite = "BOARD\n0,4,1\n1,4,1\n2,4,1\n4,4,1\n5,4,1\nDONE\n";
+const std::string kOverlineAsBlack = "BOARD\n0,4,1\n1,4,1\n2,4,1\n4,4,1\n5,4,1\n8,8,1\nDONE\n";
+// Morvel's fours-to-be on row 4 and column 4, both closed at one end: 4,4
+// makes two fours at once, the win under exact five and forbidden to black
+// under renju. Ten stones: Morvel is black.
+const std::string kDoubleFourPoint =
+    "BOARD\n1,4,1\n2,4,1\n3,4,1\n4,1,1\n4,2,1\n4,3,1\n0,4,2\n6,4,2\n4,0,2\n4,6,2\nDONE\n";
+// The same shape for the opponent as black (fifteen stones, Morvel white),
+// and a four of Morvel's on column 8 that wins at once.
+const std::string kOpponentsDoubleFourPoint =
+    "BOARD\n1,4,2\n2,4,2\n3,4,2\n4,1,2\n4,2,2\n4,3,2\n0,8,2\n0,4,1\n6,4,1\n4,0,1\n4,6,1\n"
+    "8,2,1\n8,3,1\n8,4,1\n8,5,1\nDONE\n";
+
 struct RuleSession {
   const char* name;
   std::string script;
@@ -65,11 +82,55 @@ TEST(GameRule, SessionsUnderEachRule) {
         "MESSAGE rule 2 is not supported; playing exact five", "MESSAGE rule 3 is not supported; playing exact five",
         "MESSAGE rule 5 is not supported; playing exact five",
         "MESSAGE rule 2147483648 is not supported; playing exact five", "4,0"}},
-      {"a value Morvel does not play under free style", "INFO Rule 4\nSTART 9\n" + kSixOrBlock,
-       {"MESSAGE rule 4 is not supported; playing free style", "OK", "4,4"}},
+      {"a value Morvel does not play under free style", "INFO Rule 6\nSTART 9\n" + kSixOrBlock,
+       {"MESSAGE rule 6 is not supported; playing free style", "OK", "4,4"}},
+      {"renju: white wins with six", "INFO rule 4\nSTART 9\n" + kOverlineAsWhite, {"OK", "3,4"}},
+      {"renju: black may not make six", "INFO rule 4\nSTART 9\n" + kOverlineAsBlack, {"OK", "!3,4"}},
+      {"exact five wins with the double four", "INFO rule 1\nSTART 9\n" + kDoubleFourPoint, {"OK", "4,4"}},
+      {"renju: black passes over its double-four point", "INFO rule 4\nSTART 9\n" + kDoubleFourPoint,
+       {"OK", "!4,4"}},
+      {"renju: black's forbidden points shown", "START 9\nINFO rule 4\n" + kOpponentsDoubleFourPoint +
+                                                    "YXSHOWFORBID\n",
+       {"OK", "*", "FORBID 0404."}},
+      {"no forbidden points under the other rules", "START 9\n" + kOpponentsDoubleFourPoint + "YXSHOWFORBID\n",
+       {"OK", "*", "FORBID ."}},
+      {"forbidden points need a game", "YXSHOWFORBID\nINFO rule 4\nyxshowforbid\n",
+       {"ERROR no game in progress: send START or RECTSTART first",
+        "ERROR no game in progress: send START or RECTSTART first"}},
   };
   for (const RuleSession& s : sessions) {
     EXPECT_EQ(testing::matchSession(runScript(s.script), s.expected, 9, 9), "") << s.name;
+  }
+}
+
+// Which side the model gives black's rules to, after a script fed to a loop
+// that stays open.
+TEST(GameRule, BlackIsTheSideOfTheFirstStone) {
+  const struct {
+    const char* name;
+    const char* script;
+    char black;  // 0: neither side has forbidden points
+  } cases[] = {
+      {"the opponent opens with TURN", "INFO rule 4\nSTART 9\nTURN 4,4\n", 'O'},
+      {"Morvel opens with BEGIN", "START 9\nINFO rule 4\nBEGIN\n", 'X'},
+      {"a BOARD with an even count", "INFO rule 4\nSTART 9\nBOARD\n0,0,1\n1,1,2\nDONE\n", 'X'},
+      {"a BOARD with an odd count", "INFO rule 4\nSTART 9\nBOARD\n0,0,2\nDONE\n", 'O'},
+      {"an empty BOARD", "INFO rule 4\nSTART 9\nBOARD\nDONE\n", 'X'},
+      {"a rule sent mid-game waits", "START 9\nTURN 4,4\nINFO rule 4\nTURN 0,0\n", 0},
+      {"RESTART takes it up", "START 9\nTURN 4,4\nINFO rule 4\nRESTART\nTURN 0,0\n", 'O'},
+      {"exact five has no forbidden points", "INFO rule 1\nSTART 9\nBEGIN\n", 0},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    CommandLoop loop(out);
+    loop.feed(c.script);
+    const char black = sideX.hasForbiddenPoints ? 'X' : sideO.hasForbiddenPoints ? 'O' : 0;
+    EXPECT_EQ(black, c.black) << c.name << "\n" << out.str();
+    if (c.black != 0) {
+      EXPECT_EQ(sideOf(c.black).rule, WindowRule::exactFive) << c.name;
+      EXPECT_EQ(opponentOf(c.black).rule, WindowRule::freeStyle) << c.name;
+    }
+    loop.feed("END\n");
   }
 }
 

@@ -24,7 +24,7 @@ std::string randomNumber(std::mt19937& rng) {
 }
 
 std::string randomCommand(std::mt19937& rng) {
-  switch (rng() % 15) {
+  switch (rng() % 16) {
     case 0: return "START " + randomNumber(rng) + "\n";
     case 1: return "RECTSTART " + randomNumber(rng) + "," + randomNumber(rng) + "\n";
     case 2: return "RESTART\r\n";
@@ -45,6 +45,7 @@ std::string randomCommand(std::mt19937& rng) {
     case 11: return std::string(rng() % 300, 'Z') + "\n";
     case 12: return std::string(1, static_cast<char>(rng() % 256)) + "\n";
     case 13: return "INFO rule " + randomNumber(rng) + "\n";
+    case 14: return "YXSHOWFORBID\n";
     default: return "INFO timeout_turn 600\n";
   }
 }
@@ -52,7 +53,9 @@ std::string randomCommand(std::mt19937& rng) {
 bool knownReply(const std::string& line) {
   static const std::set<std::string> fixed = {"OK", "UNKNOWN", "", "         Morvel v1.2", "by the Morvel developers, 2026",
                                                "https://github.com/morvel-engine/morvel"};
+  const std::regex forbidden("FORBID (\\d{4})*[.]");
   return fixed.count(line) || line.rfind("ERROR ", 0) == 0 || line.rfind("MESSAGE ", 0) == 0 ||
+         std::regex_match(line, forbidden) ||
          testing::isMoveLine(line, 21, 21);
 }
 
@@ -64,7 +67,7 @@ void checkLinesOfThinks(const std::vector<std::string>& lines, int stream, const
     const std::string& line = lines[i];
     if (line.rfind("MESSAGE ", 0) != 0) continue;
     // The one reply to an INFO rule with a value Morvel does not play.
-    const std::regex refusal("MESSAGE rule [-+]*\\d+ is not supported; playing (free style|exact five)");
+    const std::regex refusal("MESSAGE rule [-+]*\\d+ is not supported; playing (free style|exact five|renju)");
     if (std::regex_match(line, refusal)) continue;
     const bool forcedWin = line.size() > 11 && line.compare(line.size() - 3, 3, "...") == 0;
     ASSERT_TRUE(thinkDetail != 0 || forcedWin) << "stream " << stream << ", " << detail << ": " << line;

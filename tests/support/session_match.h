@@ -1,6 +1,7 @@
 #pragma once
 // Compares a brain's output with expected lines, where the line "*" stands
-// for any move "x,y" on a board of the given size (the engine's choice).
+// for any move "x,y" on a board of the given size (the engine's choice), and
+// "!x,y" for any move but x,y.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +30,14 @@ inline std::string matchSession(const std::string& output, const std::vector<std
   const auto lines = splitLines(output);
   bool ok = lines.size() == expected.size() && (output.empty() || output.back() == '\n');
   for (std::size_t i = 0; ok && i < lines.size(); ++i) {
-    ok = expected[i] == "*" ? isMoveLine(lines[i], width, height) : lines[i] == expected[i];
+    const std::string& e = expected[i];
+    if (e == "*") {
+      ok = isMoveLine(lines[i], width, height);
+    } else if (!e.empty() && e[0] == '!') {
+      ok = isMoveLine(lines[i], width, height) && lines[i] != e.substr(1);
+    } else {
+      ok = lines[i] == e;
+    }
   }
   return ok ? std::string() : "output was:\n" + output;
 }

@@ -1,6 +1,7 @@
 // Coverage-guided fuzzing of the game model and every kind of trial stone,
 // driven by structured bytes: a board size, the rule (free style or exact
-// five, for both sides), real stones, an optional cut of
+// five for both sides, or renju with either side black), real stones, an
+// optional cut of
 // the slot space to a reordered candidate list, then one line of play of
 // either search, each step compared with the plain stones of tests/support:
 //   - an alpha-beta line: placements of either side at any limit, both
@@ -12,6 +13,9 @@
 //     attacker's leaf stone, and the two moves answered without a stone,
 //     with the plain stones moving a copy beside it; what the search reads
 //     must agree at every step, and the whole ranking once settled.
+// Under renju black's stones of a line go only where black may play, as in
+// the searches (the stones themselves check that in this build), and the
+// grid of stones must hold every real and trial stone after every step.
 // After the real stones the model must equal a recount from the stones. The
 // stones' own ranking check (on in this build) looks at the windows each
 // stone touched, the comparisons work on the arrays in place, the whole
@@ -27,6 +31,7 @@
 
 #include "model/apply_move.h"
 #include "model/board.h"
+#include "model/stone_grid.h"
 #include "search/kernel/leaf_stone.h"
 #include "search/kernel/ranking_check.h"
 #include "search/kernel/stone.h"
@@ -121,6 +126,29 @@ int pickSlot(Bytes& bytes, const std::vector<bool>& taken) {
   return taken[static_cast<std::size_t>(slot)] ? -1 : slot;
 }
 
+// The stones that the grid must hold: the real ones, and the trial stones of
+// a line as they come and go.
+struct ExpectedGrid {
+  std::vector<unsigned char> at;
+  void put(int slot, unsigned char code) { at[static_cast<std::size_t>(slotToCell[slot])] = code; }
+  void check(int step) const {
+    for (std::size_t c = 0; c < at.size(); ++c) {
+      if (stoneGrid.at(static_cast<int>(c)) != at[c]) fault("grid of stones at cell " + std::to_string(c), step);
+    }
+  }
+};
+ExpectedGrid expectedGrid;
+
+// The grid follows the trial stones only under renju.
+template <SearchRule rule>
+void putExpected(int slot, unsigned char code) {
+  if constexpr (rule == SearchRule::renju) expectedGrid.put(slot, code);
+}
+template <SearchRule rule>
+void checkGrid(int step) {
+  if constexpr (rule == SearchRule::renju) expectedGrid.check(step);
+}
+
 // The alpha-beta search's stones: each placement and undo from the model's
 // state of the moment, beside the plain stones from the same state.
 template <SearchRule rule>
@@ -142,6 +170,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
       orderedBelow = t.record.reachedLowBuckets ? kBucketCount : 3;
       undoStone<rule>(*t.mover, *t.other, t.record);
       testing::plainUndoStone(plain.of(*t.mover), plain.of(*t.other), t.record);
+      putExpected<rule>(t.record.slot, kNoStone);
       taken[static_cast<std::size_t>(t.record.slot)] = false;
       stack.pop_back();
     } else {
@@ -149,6 +178,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
       if (slot < 0) continue;
       SideState& mover = (op & 0x10) != 0 ? sideX : sideO;
       SideState& other = &mover == &sideX ? sideO : sideX;
+      if (forbiddenMove<rule>(mover, slot)) continue;
       if (op % 3 == 1) {
         // A leaf stone, read and taken back at once.
         LeafStoneFor<rule> leaf;
@@ -167,6 +197,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
         ExactFiveUndoRecord record;
         placeStone<rule>(mover, other, slot, limit, t.record);
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, limit, record);
+        putExpected<rule>(slot, mover.stoneCode);
         if (record.reachedLowBuckets != t.record.reachedLowBuckets) fault("reachedLowBuckets differs", step);
         taken[static_cast<std::size_t>(slot)] = true;
         stack.push_back(t);
@@ -174,6 +205,7 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
     }
     expectSame(difference(sideX, plain.x.side, orderedBelow, kBucketCount - 1),
                difference(sideO, plain.o.side, orderedBelow, kBucketCount - 1), "alpha-beta step", step);
+    checkGrid<rule>(step);
   }
   checkWholeRanking(sideX, kWholeRanking, "an alpha-beta line");
   checkWholeRanking(sideO, kWholeRanking, "an alpha-beta line");
@@ -203,8 +235,11 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
+  // Whether the side may play slot; under renju black may not everywhere.
+  const auto allowed = [&](bool attacking, int slot) { return !forbiddenMove<rule>(attacking ? attacker : defender, slot); };
   const auto place = [&](bool attacking, int slot, int limit) {
     Trial t{attacking, {}, {}};
+    putExpected<rule>(slot, (attacking ? attacker : defender).stoneCode);
     if (attacking) {
       placeAttackerStone<rule>(attacker, defender, slot, limit, t.record);
       testing::plainPlaceStone(plainAttacker, plainDefender, slot, limit, t.plainRecord);
@@ -224,12 +259,14 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
       undoDefenderStone<rule>(defender, attacker, t.record);
       testing::plainUndoStone(plainDefender, plainAttacker, t.plainRecord);
     }
+    putExpected<rule>(t.record.slot, kNoStone);
     taken[static_cast<std::size_t>(t.record.slot)] = false;
     stack.pop_back();
   };
   const auto expectSameForTheSearch = [&](const char* what, int step) {
     expectSame(difference(attacker, plainAttacker, 3, kAttackerLooseNeed),
                difference(defender, plainDefender, 3, kDefenderLooseNeed), what, step);
+    checkGrid<rule>(step);
   };
   for (int step = 0; step < kMaxSteps && !bytes.empty(); ++step) {
     const int op = bytes.next();
@@ -242,6 +279,7 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
     const int slot = pickSlot(bytes, taken);
     if (slot < 0) continue;
     const bool high = (op & 0x80) != 0;
+    if (!allowed(kind == 0 || kind == 3 || kind == 4, slot)) continue;
     switch (kind) {
       case 0:  // an attack move
         place(true, slot, high ? 6 : 5);
@@ -253,6 +291,11 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
         const int answer = pickSlot(bytes, taken);
         if (answer < 0 || answer == slot) continue;
         place(false, slot, high ? 6 : 4);
+        // Black cannot block where it may not play: the search ends there.
+        if (!allowed(true, answer)) {
+          undoTop();
+          continue;
+        }
         place(true, answer, high ? 6 : 4);
         break;
       }
@@ -274,6 +317,8 @@ void threatLine(Bytes& bytes, Plain& plain, bool engineAttacks) {
         SideState& other = attacking ? defender : attacker;
         // The searches place a stone that kills a window of its own side.
         if (hasLowWindowThrough(mover, slot) || stoneKillsOwnWindow<rule>(mover, slot, attacking ? 6 : 4)) continue;
+        // Nor is a lost reply answered so while black's double four may be forbidden.
+        if (!attacking && doubleFourMayBeForbidden<rule>(attacker)) continue;
         reorderAsAStoneWould(other, slot, attacking ? kDefenderReads : kAttackerReads);
         ExactFiveUndoRecord plainRecord;
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, attacking ? 6 : 4, plainRecord);
@@ -300,10 +345,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int cells = width * height;
   setupBoard(width, height);
   // The rule comes first, so that the same bytes after it make the same
-  // position under either rule.
-  const bool exactFive = (bytes.next() & 1) != 0;
+  // position under any rule.
+  const int ruleByte = bytes.next();
+  const bool renju = (ruleByte & 2) != 0;
+  const bool exactFive = !renju && (ruleByte & 1) != 0;
   setWindowRule('X', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
   setWindowRule('O', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
+  if (renju) {
+    const char black = (ruleByte & 4) != 0 ? 'X' : 'O';
+    setWindowRule(black, WindowRule::exactFive);
+    setForbiddenPoints(black, true);
+  }
   std::vector<char> stones(static_cast<std::size_t>(cells), '.');
   const int realStones = bytes.next() % (cells / 2 + 1);
   for (int i = 0; i < realStones && !bytes.empty(); ++i) {
@@ -312,6 +364,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char letter = i % 2 == 0 ? 'X' : 'O';
     applyMove(cell, letter);
     stones[static_cast<std::size_t>(cell)] = letter;
+  }
+  expectedGrid.at.assign(static_cast<std::size_t>(cells), kNoStone);
+  for (int c = 0; c < cells; ++c) {
+    if (stones[static_cast<std::size_t>(c)] != '.') expectedGrid.at[static_cast<std::size_t>(c)] = stoneCodeOf(stones[static_cast<std::size_t>(c)]);
   }
   const std::string recount = testing::checkModelAgainstStones(width, height, stones);
   if (!recount.empty()) fault("model after real stones: " + recount, 0);
@@ -325,11 +381,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (freeSlotCount > 0) {
     Plain plain;
     if ((shape & 2) != 0) {
-      if (exactFive) {
+      if (renju) {
+        threatLine<SearchRule::renju>(bytes, plain, (shape & 4) != 0);
+      } else if (exactFive) {
         threatLine<SearchRule::exactFive>(bytes, plain, (shape & 4) != 0);
       } else {
         threatLine<SearchRule::freeStyle>(bytes, plain, (shape & 4) != 0);
       }
+    } else if (renju) {
+      alphaBetaLine<SearchRule::renju>(bytes, plain);
     } else if (exactFive) {
       alphaBetaLine<SearchRule::exactFive>(bytes, plain);
     } else {

@@ -49,7 +49,7 @@ void renumberSlot(SideState& side, int from, int to) {
 
 void applyMove(int cell, char letter) {
   SideState& mover = sideOf(letter);
-  stoneGrid.at[cell] = stoneCodeOf(letter);
+  stoneGrid.put(cell, stoneCodeOf(letter));
   // Even a cell outside the slot space may stretch a live window.
   if (mover.rule == WindowRule::exactFive) dropWindowsExtendedBy(mover, cell);
   if (!cellHasSlot(cell)) {

@@ -133,9 +133,7 @@ int setupBoard(int width, int height) {
   writeWeights();
   boardWidth = width;
   cellCount = width * height;
-  stoneGrid = StoneGrid{};
-  stoneGrid.width = width;
-  stoneGrid.height = height;
+  stoneGrid.reset(width, height);
   freeSlotCount = cellCount;
   const int windows = windowCountFor(width, height);
   try {

@@ -6,32 +6,24 @@ namespace {
 
 // A line through the cell, read as far as any shape of the cell can reach:
 // a five or a straight four with the cells beyond its ends.
-constexpr int kReach = 5;
+constexpr int kReach = kGridFrame;
 constexpr int kLineLength = 2 * kReach + 1;
 constexpr int kCentre = kReach;
-constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
 enum LineCell : unsigned char { kOpen, kOwn, kBlocked };
 
 struct Line {
   unsigned char at[kLineLength];
-  int cells[kLineLength];  // the grid cell at each place, -1 off the board
+  int place;  // the grid place of the centre
+  int step;
 };
 
-void readLine(const StoneGrid& grid, int cell, int direction, unsigned char black, Line& line) {
-  const int x0 = cell % grid.width, y0 = cell / grid.width;
-  const int dx = kDirections[direction][0], dy = kDirections[direction][1];
+void readLine(const StoneGrid& grid, int place, int step, unsigned char black, Line& line) {
+  line.place = place;
+  line.step = step;
   for (int k = 0; k < kLineLength; ++k) {
-    const int x = x0 + (k - kCentre) * dx, y = y0 + (k - kCentre) * dy;
-    if (x < 0 || y < 0 || x >= grid.width || y >= grid.height) {
-      line.at[k] = kBlocked;
-      line.cells[k] = -1;
-      continue;
-    }
-    const int c = x + y * grid.width;
-    const unsigned char stone = grid.at[c];
+    const unsigned char stone = grid.atPlace(place + (k - kCentre) * step);
     line.at[k] = stone == kNoStone ? kOpen : stone == black ? kOwn : kBlocked;
-    line.cells[k] = c;
   }
 }
 
@@ -40,6 +32,14 @@ int runThroughCentre(const Line& line) {
   while (begin > 0 && line.at[begin - 1] == kOwn) --begin;
   while (end < kLineLength - 1 && line.at[end + 1] == kOwn) ++end;
   return end - begin + 1;
+}
+
+// Own stones other than the centre within four places of it: the most that
+// a four or a three through the centre can use.
+int ownNearCentre(const Line& line) {
+  int n = 0;
+  for (int k = kCentre - 4; k <= kCentre + 4; ++k) n += line.at[k] == kOwn;
+  return n - 1;
 }
 
 // The fours through the centre: windows of five with four own stones and
@@ -82,6 +82,8 @@ bool straightFourThrough(const Line& line, int k) {
   return false;
 }
 
+ForbiddenShape shapeAtPlace(StoneGrid& grid, int place, unsigned char black);
+
 // Whether one more stone on this line, itself allowed, would make a
 // straight four with the centre: the centre's stone makes a three here.
 bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
@@ -90,16 +92,28 @@ bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
     line.at[k] = kOwn;
     const bool straight = straightFourThrough(line, k);
     line.at[k] = kOpen;
-    if (straight && !isForbidden(grid, line.cells[k], black)) return true;
+    if (straight && shapeAtPlace(grid, line.place + (k - kCentre) * line.step, black) == ForbiddenShape::none) {
+      return true;
+    }
   }
   return false;
 }
 
-ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int cell, unsigned char black) {
+ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int place, unsigned char black) {
   Line lines[4];
+  int linesOfTwo = 0, mostOnALine = 0;
+  for (int d = 0; d < 4; ++d) {
+    readLine(grid, place, kGridSteps[d], black, lines[d]);
+    const int near = ownNearCentre(lines[d]);
+    linesOfTwo += near >= 2;
+    mostOnALine = near > mostOnALine ? near : mostOnALine;
+  }
+  // Two threes or two fours need two lines with two more stones each, or
+  // one line with four more; a six needs five more on its line, four of them
+  // this close. Most cells have neither and are allowed.
+  if (linesOfTwo < 2 && mostOnALine < 4) return ForbiddenShape::none;
   bool overline = false;
   for (int d = 0; d < 4; ++d) {
-    readLine(grid, cell, d, black, lines[d]);
     const int run = runThroughCentre(lines[d]);
     // A five wins, whatever else the stone makes.
     if (run == 5) return ForbiddenShape::none;
@@ -122,13 +136,17 @@ ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int cell, unsigned char black
   return threes >= 2 ? ForbiddenShape::doubleThree : ForbiddenShape::none;
 }
 
+ForbiddenShape shapeAtPlace(StoneGrid& grid, int place, unsigned char black) {
+  grid.putAtPlace(place, black);
+  const ForbiddenShape shape = shapeOfPlacedStone(grid, place, black);
+  grid.putAtPlace(place, kNoStone);
+  return shape;
+}
+
 }  // namespace
 
 ForbiddenShape forbiddenShape(StoneGrid& grid, int cell, unsigned char black) {
-  grid.at[cell] = black;
-  const ForbiddenShape shape = shapeOfPlacedStone(grid, cell, black);
-  grid.at[cell] = kNoStone;
-  return shape;
+  return shapeAtPlace(grid, grid.placeOf(cell), black);
 }
 
 std::string_view forbiddenShapeName(ForbiddenShape shape) {

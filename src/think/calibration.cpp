@@ -35,5 +35,6 @@ PlacementTiming timePlacements(SideState& mover, SideState& other) {
 
 template PlacementTiming timePlacements<SearchRule::freeStyle>(SideState&, SideState&);
 template PlacementTiming timePlacements<SearchRule::exactFive>(SideState&, SideState&);
+template PlacementTiming timePlacements<SearchRule::renju>(SideState&, SideState&);
 
 }  // namespace morvel

@@ -42,6 +42,12 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
       slotScores[s] = -kInfinity;
       continue;
     }
+    // A cell the mover may not play keeps its slot, for the windows through
+    // it, with the lowest score a candidate has.
+    if (forbiddenMove<rule>(mover, s)) {
+      slotScores[s] = 1 - kInfinity;
+      continue;
+    }
     UndoRecordFor<rule> record;
     placeStone<rule>(mover, other, s, 6, record);
     slotScores[s] = keepInRange(-quiescenceNode<rule>(other, mover, -kInfinity, kInfinity, ply + 1));
@@ -67,5 +73,6 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
 
 template int scoreRootCandidates<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int, int*);
 template int scoreRootCandidates<SearchRule::exactFive>(SideState&, SideState&, int*, int, int, int*);
+template int scoreRootCandidates<SearchRule::renju>(SideState&, SideState&, int*, int, int, int*);
 
 }  // namespace morvel

@@ -89,5 +89,6 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
 
 template int rootSearch<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int*, int, int, int);
 template int rootSearch<SearchRule::exactFive>(SideState&, SideState&, int*, int, int*, int, int, int);
+template int rootSearch<SearchRule::renju>(SideState&, SideState&, int*, int, int*, int, int, int);
 
 }  // namespace morvel

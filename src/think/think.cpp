@@ -163,8 +163,12 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   beginReport();
 
   rebuildSearchState();
-  if (searchRuleOfModel() == SearchRule::freeStyle) return thinkUnder<SearchRule::freeStyle>(mover, other, budgets);
-  return thinkUnder<SearchRule::exactFive>(mover, other, budgets);
+  switch (searchRuleOfModel()) {
+    case SearchRule::freeStyle: return thinkUnder<SearchRule::freeStyle>(mover, other, budgets);
+    case SearchRule::exactFive: return thinkUnder<SearchRule::exactFive>(mover, other, budgets);
+    case SearchRule::renju: break;
+  }
+  return thinkUnder<SearchRule::renju>(mover, other, budgets);
 }
 
 }  // namespace morvel

@@ -25,18 +25,18 @@ struct Diagram {
 
 Diagram readDiagram(const std::vector<std::string>& rows) {
   Diagram d;
-  d.grid.width = static_cast<int>(rows[0].size());
-  d.grid.height = static_cast<int>(rows.size());
+  const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
+  d.grid.reset(width, height);
   d.board = rows;
-  for (int y = 0; y < d.grid.height; ++y) {
-    for (int x = 0; x < d.grid.width; ++x) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       char& c = d.board[y][x];
       if (c == '*') {
         d.x = x;
         d.y = y;
         c = '.';
       }
-      d.grid.at[x + y * d.grid.width] = c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone;
+      d.grid.put(x + y * width, c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone);
     }
   }
   return d;
@@ -100,10 +100,10 @@ TEST(ForbiddenPoint, HandMadePositions) {
   for (const HandCase& c : cases) {
     Diagram d = readDiagram(c.rows);
     ASSERT_GE(d.x, 0) << c.name;
-    const int cell = d.x + d.y * d.grid.width;
+    const int cell = d.x + d.y * d.grid.width();
     EXPECT_EQ(forbiddenShapeName(forbiddenShape(d.grid, cell, kStoneX)), c.shape) << c.name;
     EXPECT_EQ(referenceForbidden(d.board, d.x, d.y), c.shape) << c.name << " (reference)";
-    EXPECT_EQ(d.grid.at[cell], kNoStone) << c.name << ": the test leaves the grid as it was";
+    EXPECT_EQ(d.grid.at(cell), kNoStone) << c.name << ": the test leaves the grid as it was";
   }
 }
 
@@ -134,16 +134,14 @@ TEST(ForbiddenPoint, AgreesWithThePlainReferenceOnRandomPositions) {
     const int whiteShare = std::uniform_int_distribution<int>(5, 25)(rng);
     const int span = std::uniform_int_distribution<int>(5, 11)(rng);
     RenjuBoard board = emptyRows(width, height);
-    StoneGrid grid;
-    grid.width = width;
-    grid.height = height;
+    StoneGrid grid(width, height);
     const int left = std::max(0, (width - span) / 2), top = std::max(0, (height - span) / 2);
     for (int y = top; y < std::min(height, top + span); ++y) {
       for (int x = left; x < std::min(width, left + span); ++x) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
         const char c = roll < blackShare ? 'B' : roll < blackShare + whiteShare ? 'W' : '.';
         board[y][x] = c;
-        grid.at[x + y * width] = c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone;
+        grid.put(x + y * width, c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone);
       }
     }
     for (int y = 0; y < height; ++y) {

@@ -22,6 +22,8 @@ extern MORVEL_ALPHA_BETA_BUILD(false, SearchRule::freeStyle);
 extern MORVEL_ALPHA_BETA_BUILD(true, SearchRule::freeStyle);
 extern MORVEL_ALPHA_BETA_BUILD(false, SearchRule::exactFive);
 extern MORVEL_ALPHA_BETA_BUILD(true, SearchRule::exactFive);
+extern MORVEL_ALPHA_BETA_BUILD(false, SearchRule::renju);
+extern MORVEL_ALPHA_BETA_BUILD(true, SearchRule::renju);
 
 template <SearchRule rule = SearchRule::freeStyle>
 inline int alphaBetaNode(SideState& mover, SideState& other, int ply, int maxPly, int alpha, int beta, int& bestMove) {

@@ -44,9 +44,15 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
   bestMove = -1;
   ++searchNodeCount;
   if constexpr (kLine) clearLine(ply);
-  const int decided = mateCheck(mover, other, ply);
+  const int decided = mateCheckFor<rule>(mover, other, ply);
   if (decided != 0) {
-    if (decided == winAt(ply + 3)) findDoubleFourMove(mover, other, ply, bestMove);
+    if (decided == winAt(ply + 3)) {
+      if constexpr (rule == SearchRule::renju) {
+        findAllowedDoubleFourMove(mover, other, ply, bestMove);
+      } else {
+        findDoubleFourMove(mover, other, ply, bestMove);
+      }
+    }
     return decided;
   }
   if (deadlinePassed()) return alpha;
@@ -71,6 +77,10 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
       if (++i >= tryLength) return alpha;
     }
     const int m = tryOrder[i];
+    if (forbiddenMove<rule>(mover, m)) {
+      removeMember(untried, m);
+      continue;
+    }
     UndoRecordFor<rule> record;
     placeStone<rule>(mover, other, m, 6, record);
     int reply = -1;

@@ -16,6 +16,8 @@ extern MORVEL_FRONTIER_BUILD(false, SearchRule::freeStyle);
 extern MORVEL_FRONTIER_BUILD(true, SearchRule::freeStyle);
 extern MORVEL_FRONTIER_BUILD(false, SearchRule::exactFive);
 extern MORVEL_FRONTIER_BUILD(true, SearchRule::exactFive);
+extern MORVEL_FRONTIER_BUILD(false, SearchRule::renju);
+extern MORVEL_FRONTIER_BUILD(true, SearchRule::renju);
 
 template <SearchRule rule = SearchRule::freeStyle>
 inline int frontierNode(SideState& mover, SideState& other, int ply, int alpha, int beta, int& bestMove) {

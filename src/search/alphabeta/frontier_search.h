@@ -35,9 +35,9 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   bestMove = -1;
   ++searchNodeCount;
   if constexpr (kLine) clearLine(ply);
-  const int decided = mateCheck(mover, other, ply);
+  const int decided = mateCheckFor<rule>(mover, other, ply);
   if (decided != 0) return decided;
-  const int threat = mateCheck(other, mover, ply);
+  const int threat = mateCheckFor<rule>(other, mover, ply);
   CellSet& set = plySets[ply];
   if (threat != 0 && other.bucketStart[2] != 0) {
     copySet(set, other.windows[other.rankOrder[0]]);
@@ -53,6 +53,7 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   if (count == 0) return 0;
   if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
+    if (forbiddenMove<rule>(mover, moves[i])) continue;
     const int v = -quiescenceAfterStone<rule>(mover, other, moves[i], -beta, -alpha, ply + 1);
     if (v > alpha) {
       alpha = v;

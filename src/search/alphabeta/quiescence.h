@@ -22,6 +22,8 @@ extern template int quiescenceNode<SearchRule::freeStyle>(SideState&, SideState&
 extern template int quiescenceAfterStone<SearchRule::freeStyle>(SideState&, SideState&, int, int, int, int);
 extern template int quiescenceNode<SearchRule::exactFive>(SideState&, SideState&, int, int, int, int);
 extern template int quiescenceAfterStone<SearchRule::exactFive>(SideState&, SideState&, int, int, int, int);
+extern template int quiescenceNode<SearchRule::renju>(SideState&, SideState&, int, int, int, int);
+extern template int quiescenceAfterStone<SearchRule::renju>(SideState&, SideState&, int, int, int, int);
 
 // The weighted count of both sides' windows of need 1 to 4, the static value
 // of a quiet position before the multi-threat term.

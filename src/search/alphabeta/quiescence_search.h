@@ -17,7 +17,8 @@ template <SearchRule rule>
 int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int ply, int evaluationShift) {
   ++searchNodeCount;
   OtherThreats otherThreats;
-  const int decided = parryCheck(mover, other, ply, otherThreats);
+  // Under renju a block that black may not play has already lost here.
+  const int decided = parryCheckFor<rule>(mover, other, ply, otherThreats);
   if (decided != 0) return decided;
   if (other.bucketStart[2] != 0) {
     // Each block here made a new four for the blocker; a chain long enough to

@@ -1,5 +1,6 @@
 #include "search/kernel/double_four.h"
 
+#include "search/kernel/search_rule.h"
 #include "search/kernel/window_sets.h"
 
 namespace morvel {
@@ -22,6 +23,24 @@ void findDoubleFourMove(const SideState& mover, const SideState& other, int ply,
     copySet(shared, a);
     intersectInto(shared, b);
     move = firstMember(shared);
+    return true;
+  });
+}
+
+void findAllowedDoubleFourMove(const SideState& mover, const SideState& other, int ply, int& move) {
+  // The forced block that the mate check found is allowed, and white may
+  // play any pair's cell.
+  if (!mover.hasForbiddenPoints || other.bucketStart[2] != 0) {
+    findDoubleFourMove(mover, other, ply, move);
+    return;
+  }
+  CellSet& shared = plySets[ply];
+  visitDoubleFourPairs(mover, [&](const CellSet& a, const CellSet& b) {
+    copySet(shared, a);
+    intersectInto(shared, b);
+    const int cell = firstMember(shared);
+    if (forbiddenMove<SearchRule::renju>(mover, cell)) return false;
+    move = cell;
     return true;
   });
 }

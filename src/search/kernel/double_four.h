@@ -8,4 +8,8 @@ namespace morvel {
 // rank order. Leaves move unchanged when no pair qualifies.
 void findDoubleFourMove(const SideState& mover, const SideState& other, int ply, int& move);
 
+// The same under renju: black's move is the first pair's cell that black
+// may play.
+void findAllowedDoubleFourMove(const SideState& mover, const SideState& other, int ply, int& move);
+
 }  // namespace morvel

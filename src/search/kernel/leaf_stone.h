@@ -115,6 +115,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
     }
     leaf.killedCount = killedSoFar;
   }
+  markTrialStone<rule>(mover, slot);
   leaf.slot = slot;
   leaf.evaluationShift = shift;
   leaf.loweredCount = loweredSoFar;
@@ -127,6 +128,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
 template <SearchRule rule = SearchRule::freeStyle>
 inline void undoLeafStone(SideState& mover, SideState& other, const LeafStoneFor<rule>& leaf) {
   const int slot = leaf.slot;
+  clearTrialStone<rule>(slot);
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   if constexpr (killsOwnWindows(rule)) {
     const int* killedList = mover.extendedWindows[slot];

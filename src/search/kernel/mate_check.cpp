@@ -1,5 +1,7 @@
 #include "search/kernel/mate_check.h"
 
+#include <bit>
+
 #include "search/kernel/score.h"
 #include "search/kernel/window_sets.h"
 
@@ -18,6 +20,23 @@ bool hasDoubleFourPair(const SideState& side, int begin, int end) {
 bool hasDoubleFourPairThrough(const SideState& side, int begin, int end, int slot) {
   const auto holds = [slot](const CellSet& window) { return hasMember(window, slot); };
   return visitDoubleFourPairs(side, begin, end, holds, kFound);
+}
+
+// The cell that two windows of a double-four pair share.
+int sharedCell(const CellSet& a, const CellSet& b) {
+  for (int i = 0; i < a.wordCount; ++i) {
+    const SetWord both = a.words[i] & b.words[i];
+    if (both != 0) return (i << 6) + std::countr_zero(both);
+  }
+  return -1;
+}
+
+// A double-four pair among the windows at rank positions [begin, end) whose
+// shared cell the mover may play.
+bool hasAllowedDoubleFourPair(const SideState& mover, int begin, int end) {
+  return visitDoubleFourPairs(mover, begin, end, anyWindow, [&mover](const CellSet& a, const CellSet& b) {
+    return !forbiddenMove<SearchRule::renju>(mover, sharedCell(a, b));
+  });
 }
 
 }  // namespace
@@ -50,6 +69,26 @@ int mateCheck(const SideState& mover, const SideState& other, int ply) {
     if (cells == 2 * threes) return 0;
   }
   return hasDoubleFourPair(mover, 0, threes) ? winAt(ply + 3) : 0;
+}
+
+int renjuMateCheck(const SideState& mover, const SideState& other, int ply) {
+  if (!mover.hasForbiddenPoints) return mateCheck(mover, other, ply);
+  if (other.bucketStart[1] != 0) return lossAt(ply);
+  // Completing a five is never forbidden.
+  if (mover.bucketStart[2] != 0) return winAt(ply + 1);
+  const int fours = other.bucketStart[2];
+  if (fours >= 2) {
+    CellSet& scratch = plySets[ply];
+    clearSet(scratch);
+    addWindowsUpTo(other, 1, scratch);
+    if (countMembers(scratch) >= 2) return lossAt(ply + 2);
+  }
+  if (fours >= 1) {
+    const int block = firstMember(other.windows[other.rankOrder[0]]);
+    if (forbiddenMove<SearchRule::renju>(mover, block)) return lossAt(ply + 2);
+    return hasDoubleFourPairThrough(mover, mover.bucketStart[2], mover.bucketStart[3], block) ? winAt(ply + 3) : 0;
+  }
+  return hasAllowedDoubleFourPair(mover, 0, mover.bucketStart[3]) ? winAt(ply + 3) : 0;
 }
 
 }  // namespace morvel

@@ -10,7 +10,9 @@ namespace morvel {
 namespace {
 
 // A four of the side to move whose forced block is no key cell may change
-// the course of the game.
+// the course of the game. Under renju black makes no four on a forbidden
+// point.
+template <SearchRule rule = SearchRule::freeStyle>
 bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, const CellSet& keyCells) {
   for (int p = 0; p < mover.bucketStart[3]; ++p) {
     int c0, c1;
@@ -19,7 +21,7 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
     for (const auto& t : tries) {
       const int x = t[0], y = t[1];
       if (threats.fourCell >= 0 && x != threats.fourCell) continue;
-      if (!hasMember(keyCells, y)) return true;
+      if (!hasMember(keyCells, y) && !forbiddenMove<rule>(mover, x)) return true;
     }
   }
   return false;
@@ -39,6 +41,32 @@ int parryPastMate(const SideState& mover, const SideState& other, int ply, Other
   return lossAt(ply + 4);
 }
 
+// Some member of the set that the mover may play.
+bool hasAllowedMember(const SideState& mover, const CellSet& set) {
+  int members[kMaxSetMembers];
+  const int count = listMembers(members, set);
+  for (int i = 0; i < count; ++i) {
+    if (members[i] < freeSlotCount && !forbiddenMove<SearchRule::renju>(mover, members[i])) return true;
+  }
+  return false;
+}
+
+// The same for black under renju: the stone that meets every threat, and
+// the counter-four, must be allowed.
+int renjuParryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+  if (!mover.hasForbiddenPoints) return parryPastMate(mover, other, ply, otherThreats);
+  CellSet& common = poolSets[0];
+  CellSet& keyCells = poolSets[1];
+  const ThreatSummary threats = collectThreats(other, common, keyCells);
+  if (threats.count == 0 || hasAllowedMember(mover, common)) {
+    otherThreats = OtherThreats::AllMet;
+    return 0;
+  }
+  otherThreats = OtherThreats::NotAllMet;
+  if (hasUsefulCounterFour<SearchRule::renju>(mover, threats, keyCells)) return 0;
+  return lossAt(ply + 4);
+}
+
 }  // namespace
 
 int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
@@ -51,6 +79,18 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
 int parryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
   OtherThreats unused;
   return parryPastMate(mover, other, ply, unused);
+}
+
+int renjuParryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+  otherThreats = OtherThreats::Unknown;
+  const int r = renjuMateCheck(mover, other, ply);
+  if (r != 0) return r;
+  return renjuParryPastMate(mover, other, ply, otherThreats);
+}
+
+int renjuParryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
+  OtherThreats unused;
+  return renjuParryPastMate(mover, other, ply, unused);
 }
 
 }  // namespace morvel

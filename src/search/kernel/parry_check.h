@@ -1,5 +1,6 @@
 #pragma once
 #include "model/board.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -18,5 +19,28 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
 // The rest of the parry check, for a caller whose mate check of the same
 // position has just come out 0.
 int parryCheckPastMate(const SideState& mover, const SideState& other, int ply);
+
+// Both under renju, where black meets the threats and makes its
+// counter-four only on cells it may play.
+int renjuParryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats);
+int renjuParryCheckPastMate(const SideState& mover, const SideState& other, int ply);
+
+template <SearchRule rule>
+inline int parryCheckFor(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+  if constexpr (rule == SearchRule::renju) {
+    return renjuParryCheck(mover, other, ply, otherThreats);
+  } else {
+    return parryCheck(mover, other, ply, otherThreats);
+  }
+}
+
+template <SearchRule rule>
+inline int parryCheckPastMateFor(const SideState& mover, const SideState& other, int ply) {
+  if constexpr (rule == SearchRule::renju) {
+    return renjuParryCheckPastMate(mover, other, ply);
+  } else {
+    return parryCheckPastMate(mover, other, ply);
+  }
+}
 
 }  // namespace morvel

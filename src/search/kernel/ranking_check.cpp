@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/forbidden_point.h"
+
 namespace morvel {
 
 namespace {
@@ -69,6 +71,15 @@ void checkRankingAround(const SideState& side, int slot, RankingRegime regime, c
 void checkWholeRanking(const SideState& side, RankingRegime regime, const char* after) {
   for (int w = 0; w < side.windowCount; ++w) checkWindow(side, w, regime, after);
   checkLowEdges(side, regime, after);
+}
+
+void checkAllowedStone(const SideState& side, int slot) {
+  if (!side.hasForbiddenPoints) return;
+  const int cell = slotToCell[slot];
+  const ForbiddenShape shape = forbiddenShape(stoneGrid, cell, side.stoneCode);
+  if (shape == ForbiddenShape::none) return;
+  std::fprintf(stderr, "a trial stone on a forbidden point: cell %d, %s\n", cell, forbiddenShapeName(shape).data());
+  std::abort();
 }
 
 }  // namespace morvel

@@ -43,4 +43,9 @@ inline void checkBothAround(const SideState& mover, const SideState& other, int 
 // Checks every window of side.
 void checkWholeRanking(const SideState& side, RankingRegime regime, const char* after);
 
+// Checks that a trial stone of side on slot, about to go into the grid of
+// stones, is not on one of the side's forbidden points (renju's black): the
+// searches never play one.
+void checkAllowedStone(const SideState& side, int slot);
+
 }  // namespace morvel

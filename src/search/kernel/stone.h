@@ -242,6 +242,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
       rank_detail::raiseToLimit(moverRank, w, d, limit);
     }
   }
+  markTrialStone<rule>(mover, slot);
   record.slot = slot;
   record.limit = limit;
   record.reachedLowBuckets = low;
@@ -254,6 +255,7 @@ template <SearchRule rule = SearchRule::freeStyle>
 inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<rule>& record) {
   const int slot = record.slot;
   const int limit = record.limit;
+  clearTrialStone<rule>(slot);
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   if constexpr (killsOwnWindows(rule)) {
     const int* killedList = mover.extendedWindows[slot];

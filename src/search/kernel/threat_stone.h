@@ -154,6 +154,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
   for (int i = both; i < moverCount; ++i) moveMover(i);
   for (int j = both; j < otherCount; ++j) moveOther(j);
   threat_stone_detail::killOwnWindows<moverLoose, rule>(mover, slot, limit, record);
+  markTrialStone<rule>(mover, slot);
   record.slot = slot;
   record.limit = limit;
   record.loweredCount = loweredSoFar;
@@ -164,6 +165,7 @@ inline void placeThreatStone(SideState& mover, SideState& other, int slot, int l
 template <int moverLoose, int otherLoose, SearchRule rule>
 inline void undoThreatStone(SideState& mover, SideState& other, const ThreatStoneRecordFor<rule>& record) {
   threat_stone_detail::restoreOwnWindows<moverLoose, rule>(mover, record);
+  clearTrialStone<rule>(record.slot);
   const int limit = record.limit;
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const SlotBit slotBit = slotBitOf(mover, record.slot);
@@ -240,6 +242,7 @@ inline void placeAttackerLeafStone(SideState& attacker, SideState& defender, int
     record.raisedFrom[j] = k;
   }
   threat_stone_detail::killOwnWindows<kAttackerLooseNeed, rule>(attacker, slot, kLeafLimit, record);
+  markTrialStone<rule>(attacker, slot);
   record.slot = slot;
   record.limit = kLeafLimit;
   record.loweredCount = loweredSoFar;

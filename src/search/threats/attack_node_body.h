@@ -54,15 +54,16 @@ template <SearchRule rule>
 int threatAttackNode(SideState& attacker, SideState& defender, int alpha, int beta, int ply, int horizon,
                      int* nodeCount, int nodeLimit, const CellSet& focus) {
   ++searchNodeCount;
-  const int r = mateCheck(attacker, defender, ply);
+  const int r = mateCheckFor<rule>(attacker, defender, ply);
   if (r != 0) return r;
   if (ply >= horizon) return alpha;
   // After a zero mate check the quickest win left has its five at ply + 5.
   beta = std::min(beta, winAt(ply + 5));
   if (alpha >= beta) return alpha;
-  const bool threatened = mateCheck(defender, attacker, ply) > 0;
+  const bool threatened = mateCheckFor<rule>(defender, attacker, ply) > 0;
   int moves[kMaxSetMembers];
-  const int count = listAttackMoves(attacker, defender, threatened, focus, ply, moves);
+  const int count =
+      dropForbiddenMoves<rule>(attacker, moves, listAttackMoves(attacker, defender, threatened, focus, ply, moves));
   if (count == 0) return -kNoThreat;
   int best = -kInfinity;
   if (budgetSpent(nodeCount, nodeLimit)) return 0;

@@ -98,23 +98,42 @@ int tryCounterFours(SideState& defender, SideState& attacker, int& alpha, int be
     const int k = combo.length;
     if (k == 0 || ply + 2 * k > horizon - 1) continue;
     copySet(childFocus, focus);
+    // Under renju a counter-four that black may not play ends the
+    // combination, and one that black cannot block wins it for the defender.
+    int placed = 0;
+    int v = 0;
+    bool played = true;
     for (int t = 0; t < k; ++t) {
       // The last pair before a leaf is placed with limit 4: the leaf reads
       // no window of need 3 or more, and stones of limit 4 show it all that
       // stones of limit 6 would. Every other pair has stones after it that
       // read more.
       const int limit = t == k - 1 && ply + 2 * k == horizon - 1 ? 4 : 6;
+      if (forbiddenMove<rule>(defender, combo.defenderCells[t])) {
+        played = false;
+        break;
+      }
       placeDefenderStone<rule>(defender, attacker, combo.defenderCells[t], limit, defenderRecords[t]);
       const int answer = combo.attackerCells[t];
+      if (forbiddenMove<rule>(attacker, answer)) {
+        undoDefenderStone<rule>(defender, attacker, defenderRecords[t]);
+        v = winAt(ply + 2 * t + 3);
+        break;
+      }
       placeAttackerStone<rule>(attacker, defender, answer, limit, attackerRecords[t]);
+      ++placed;
       // The attacker's forced blocks may open new threats there.
       addWindowsThrough(attacker, answer, childFocus);
     }
-    const int v = threatDefenceNode<rule>(defender, attacker, alpha, beta, ply + 2 * k, horizon, nodeCount, nodeLimit,
-                                    childFocus, fourCells);
-    best = std::max(best, v);
-    alpha = std::max(alpha, best);
-    for (int t = k - 1; t >= 0; --t) {
+    if (placed == k) {
+      v = threatDefenceNode<rule>(defender, attacker, alpha, beta, ply + 2 * k, horizon, nodeCount, nodeLimit,
+                                  childFocus, fourCells);
+    }
+    if (played) {
+      best = std::max(best, v);
+      alpha = std::max(alpha, best);
+    }
+    for (int t = placed - 1; t >= 0; --t) {
       undoAttackerStone<rule>(attacker, defender, attackerRecords[t]);
       undoDefenderStone<rule>(defender, attacker, defenderRecords[t]);
     }
@@ -128,12 +147,12 @@ template <SearchRule rule>
 int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int beta, int ply, int horizon,
                       int* nodeCount, int nodeLimit, const CellSet& focus, const CellSet& earlierFourCells) {
   ++searchNodeCount;
-  const int r = mateCheck(defender, attacker, ply);
+  const int r = mateCheckFor<rule>(defender, attacker, ply);
   if (r != 0) return r;
-  if (mateCheck(attacker, defender, ply) <= 0) return kNoThreat;
+  if (mateCheckFor<rule>(attacker, defender, ply) <= 0) return kNoThreat;
   ++*nodeCount;
   // The defender's mate check above came out 0.
-  if (ply >= horizon - 1) return parryCheckPastMate(defender, attacker, ply);
+  if (ply >= horizon - 1) return parryCheckPastMateFor<rule>(defender, attacker, ply);
 
   int best = -kInfinity;
   CellSet& fourCells = poolSets[kFourCellsPool + ply];
@@ -154,7 +173,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
     subtractFrom(replySet, fourCells);
   }
   int replies[kMaxSetMembers];
-  const int count = listMembers(replies, replySet);
+  const int count = dropForbiddenMoves<rule>(defender, replies, listMembers(replies, replySet));
   LostReplies lost(attacker, poolSets[kMeetingEveryPool + ply], plySets[ply + 1]);
   // Replies just above the last attack node (limit 5) are placed with limit
   // 4: what follows, that node's stones of limit 4 and the leaves, reads no
@@ -165,10 +184,12 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   for (int i = 0; i < count && alpha < beta && !searchStopped; ++i) {
     const int s = replies[i];
     int v;
-    if (!attackerHasFour && lost.leavesDoubleFour(s) && !stoneKillsOwnWindow<rule>(defender, s, limit)) {
+    if (!attackerHasFour && !doubleFourMayBeForbidden<rule>(attacker) && lost.leavesDoubleFour(s) &&
+        !stoneKillsOwnWindow<rule>(defender, s, limit)) {
       // The attack node would count itself and return its mate check's
       // score for a double-four point. A stone that kills windows of its
-      // own side is placed: its reordering is its own.
+      // own side is placed: its reordering is its own. Black's double-four
+      // point may be forbidden, which only its mate check tells.
       ++searchNodeCount;
       v = -winAt(ply + 4);
       reorderAsAStoneWould(attacker, s, kAttackerReads);

@@ -39,6 +39,9 @@ extern MORVEL_ATTACK_NODE_BUILD(SearchRule::freeStyle);
 extern MORVEL_THREAT_SEARCH_BUILD(SearchRule::exactFive);
 extern MORVEL_DEFENCE_NODE_BUILD(SearchRule::exactFive);
 extern MORVEL_ATTACK_NODE_BUILD(SearchRule::exactFive);
+extern MORVEL_THREAT_SEARCH_BUILD(SearchRule::renju);
+extern MORVEL_DEFENCE_NODE_BUILD(SearchRule::renju);
+extern MORVEL_ATTACK_NODE_BUILD(SearchRule::renju);
 
 // Deepest horizon: attacker nodes use the scratch set one ply below their own.
 constexpr int kMaxThreatPly = kPlySetCount - 2;

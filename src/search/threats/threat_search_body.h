@@ -35,15 +35,15 @@ template <SearchRule rule>
 int threatSearch(SideState& attacker, SideState& defender, int alpha, int beta, int ply, int maxPly,
                  int* nodeCount, int nodeLimit, int& bestMove) {
   if (ply > 0) {
-    const int r = mateCheck(attacker, defender, ply);
+    const int r = mateCheckFor<rule>(attacker, defender, ply);
     if (r != 0) return r;
   }
   maxPly = std::min(maxPly, kMaxThreatPly);
   if (ply >= maxPly) return 0;
   CellSet& focus = plySets[ply];
   int moves[kMaxSetMembers];
-  int count = listFirstMoves(attacker, defender, focus, moves);
-  const bool threatened = mateCheck(defender, attacker, ply) > 0;
+  int count = dropForbiddenMoves<rule>(attacker, moves, listFirstMoves(attacker, defender, focus, moves));
+  const bool threatened = mateCheckFor<rule>(defender, attacker, ply) > 0;
   fillSet(focus);
   CellSet& earlierFourCells = poolSets[kFourCellsPool + ply];
   for (int horizon = ply + 2; horizon <= maxPly; horizon += 2) {

@@ -6,10 +6,13 @@ them (INFO timeout_turn, timeout_match and time_left); the judge stops a
 game at a win under the rule, a fault or a full board. --rule N sends
 INFO rule N to both brains after START and judges by it: 0 free style (five
 or more in a row wins), 1 exact five (exactly five; six or more wins
-nothing). Faults, by kind:
+nothing), 4 renju (black, who moves first, wins with exactly five and loses
+by a forbidden move: an overline, a double four or a double three; white
+wins with five or more). Faults, by kind:
 crash (the process ended), hang (no reply by the limit plus a grace), late
 (a reply after the turn time or the time left), illegal (a move off the
-board or on a stone), unparsable (a line that is no move). Colours are
+board or on a stone), unparsable (a line that is no move), forbidden (under
+renju, black's move on a forbidden point, named with its shape). Colours are
 swapped in pairs over the same opening.
 
   tools/match.py --brain build/pbrain-morvel --brain build/pbrain-morvel \
@@ -36,7 +39,7 @@ import tempfile
 import time
 
 GRACE_S = 2.0  # how long past a limit the judge waits before giving up on a reply
-FAULTS = ("crash", "hang", "late", "illegal", "unparsable")
+FAULTS = ("crash", "hang", "late", "illegal", "unparsable", "forbidden")
 
 
 class Brain:
@@ -110,23 +113,95 @@ class Brain:
             self.errors.close()
 
 
-RULES = {0: "free style", 1: "exact five"}
+RULES = {0: "free style", 1: "exact five", 4: "renju"}
+RENJU = 4
+DIRECTIONS = ((1, 0), (0, 1), (1, 1), (1, -1))
 
 
-def five_at(board, x, y, rule=0):
-    """Whether the stone on x,y wins: a row of five or more through it, exactly five under exact five."""
+def run_through(board, x, y, dx, dy):
+    """The stones of x,y's colour in an unbroken row through it along dx,dy."""
     colour = board[y][x]
     height, width = len(board), len(board[0])
-    for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
-        run = 1
-        for sign in (1, -1):
-            cx, cy = x + sign * dx, y + sign * dy
-            while 0 <= cx < width and 0 <= cy < height and board[cy][cx] == colour:
-                run += 1
-                cx, cy = cx + sign * dx, cy + sign * dy
-        if run == 5 or (run > 5 and rule == 0):
-            return True
-    return False
+    run = 1
+    for sign in (1, -1):
+        cx, cy = x + sign * dx, y + sign * dy
+        while 0 <= cx < width and 0 <= cy < height and board[cy][cx] == colour:
+            run += 1
+            cx, cy = cx + sign * dx, cy + sign * dy
+    return run
+
+
+def five_at(board, x, y, rule=0, black=None):
+    """Whether the stone on x,y wins: a row of five or more through it; exactly five under exact five,
+    and for black (the colour given) under renju."""
+    exact = rule == 1 or (rule == RENJU and board[y][x] == black)
+    return any(run == 5 or (run > 5 and not exact) for run in (run_through(board, x, y, dx, dy) for dx, dy in DIRECTIONS))
+
+
+def forbidden_shape(board, x, y, black):
+    """What a black stone on the empty point x,y would be forbidden as under renju: "overline",
+    "double four", "double three", or "" when black may play there. A five is never forbidden."""
+    height, width = len(board), len(board[0])
+
+    def line(dx, dy):
+        # The line through x,y from 5 points before to 5 after, as text: B black, . empty, # anything else.
+        cells = []
+        for k in range(-5, 6):
+            cx, cy = x + k * dx, y + k * dy
+            if not (0 <= cx < width and 0 <= cy < height):
+                cells.append("#")
+            elif (cx, cy) == (x, y) or board[cy][cx] == black:
+                cells.append("B")
+            else:
+                cells.append("." if board[cy][cx] == "." else "#")
+        return "".join(cells)
+
+    def fours(text):
+        # Distinct sets of four stones (with the centre, index 5) that one empty point makes exactly five.
+        sets = set()
+        for start in range(1, 6):
+            window = text[start:start + 5]
+            if window.count("B") == 4 and window.count(".") == 1 and text[start - 1] != "B" and text[start + 5] != "B":
+                sets.add(tuple(i for i in range(start, start + 5) if text[i] == "B"))
+        return len(sets)
+
+    def straight_four(text, k):
+        # Four in an unbroken row through the centre and k, both ends empty and each making exactly five.
+        for start in range(2, 6):
+            if start <= k <= start + 3 and text[start:start + 4] == "BBBB" and text[start - 1] == "." \
+                    and text[start + 4] == "." and text[start - 2] != "B" and text[start + 5] != "B":
+                return True
+        return False
+
+    board[y][x] = black
+    try:
+        lines = [line(dx, dy) for dx, dy in DIRECTIONS]
+        # Two threes or fours need two lines with two more black stones within four points, or one
+        # line with four more: most points have neither.
+        near = [text[1:10].count("B") - 1 for text in lines]
+        if sum(n >= 2 for n in near) < 2 and max(near) < 4:
+            return ""
+        if any(run_through(board, x, y, dx, dy) == 5 for dx, dy in DIRECTIONS):
+            return ""
+        if any(run_through(board, x, y, dx, dy) > 5 for dx, dy in DIRECTIONS):
+            return "overline"
+        four_counts = [fours(text) for text in lines]
+        if sum(four_counts) >= 2:
+            return "double four"
+        threes = 0
+        for (dx, dy), text, four_count in zip(DIRECTIONS, lines, four_counts):
+            if four_count:
+                continue
+            for k in range(2, 9):
+                if text[k] != ".":
+                    continue
+                if straight_four(text[:k] + "B" + text[k + 1:], k) and \
+                        not forbidden_shape(board, x + (k - 5) * dx, y + (k - 5) * dy, black):
+                    threes += 1
+                    break
+        return "double three" if threes >= 2 else ""
+    finally:
+        board[y][x] = "."
 
 
 def parse_move(line):
@@ -219,6 +294,7 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
         c = colours[1] if (len(opening) - i) % 2 == 1 else colours[0]
         board[y][x] = c
         stones.append((x, y, c))
+    black = stones[0][2] if stones else colours[0]
     turn_limits = list(turn_ms) if isinstance(turn_ms, (list, tuple)) else [turn_ms, turn_ms]
     left = [match_ms, match_ms]
     last = stones[-1][:2] if stones else None
@@ -232,10 +308,14 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
         if failure:
             return turn ^ 1, failure
         x, y = move
+        # A forbidden move loses under renju: the stone stays in the record, the game ends there.
+        shape = forbidden_shape(board, x, y, black) if rule == RENJU and colour == black else ""
         board[y][x] = colour
         stones.append((x, y, colour))
         last = (x, y)
-        if five_at(board, x, y, rule or 0):
+        if shape:
+            return turn ^ 1, f"forbidden {shape}"
+        if five_at(board, x, y, rule or 0, black):
             return turn, "five"
         turn ^= 1
     return None, "draw"
@@ -285,7 +365,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                                                    game_times, board_mode, start_timeout, stones, start_retries,
                                                    relaunch, rule)
                     finally:
-                        if reason in FAULTS:
+                        kind = reason.split()[0]
+                        if kind in FAULTS:
                             loser_report = brains[winner ^ 1].fault_report()
                         # A process that faulted is never trusted with another game.
                         if not (reuse and reason in ("five", "draw")):
@@ -304,10 +385,10 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         continue
                     loser = order[winner ^ 1]
                     score[order[winner]] += 1
-                    if reason in FAULTS:
-                        faults[loser][reason] += 1
+                    if kind in FAULTS:
+                        faults[loser][kind] += 1
                     report(f"game {game}: brain {order[winner] + 1} wins ({reason})")
-                    if reason in FAULTS:
+                    if kind in FAULTS:
                         # Enough to replay the faulted request: every stone in order, first mover first.
                         report(f"  moves of game {game}: " + " ".join(f"{x},{y}" for x, y, _ in stones))
                         status, written = loser_report
@@ -320,7 +401,8 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
 
 
 # How SGF's RE property names the way a game ended.
-RESULT_SUFFIX = {"five": "", "late": "T", "crash": "F", "hang": "F", "illegal": "F", "unparsable": "F"}
+RESULT_SUFFIX = {"five": "", "late": "T", "crash": "F", "hang": "F", "illegal": "F", "unparsable": "F",
+                 "forbidden": "F"}
 
 
 def game_record(commands, order, opening, stones, winner, reason, width, height, rule=0):
@@ -332,7 +414,7 @@ def game_record(commands, order, opening, stones, winner, reason, width, height,
         result, comment = "0", "draw"
     else:
         colour = "B" if winner == black else "W"
-        result = f"{colour}+{RESULT_SUFFIX[reason]}"
+        result = f"{colour}+{RESULT_SUFFIX[reason.split()[0]]}"
         loser = "W" if colour == "B" else "B"
         comment = "five" if reason == "five" else f"{reason} of {players[loser]} ({'black' if loser == 'B' else 'white'})"
     return {"width": width, "height": height, "players": players, "moves": [(x, y) for x, y, _ in stones],

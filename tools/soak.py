@@ -8,9 +8,9 @@ square and rectangular boards from 5x5 to 21x21, with turn times from 0.05 s
 to 5 s and short match times (so that time_left runs down to a few hundred
 milliseconds), in TURN mode and with a BOARD block before every move, on
 fresh processes and on processes kept from game to game (RESTART), under
-free style and exact five in turn (--rule to play one). Prints,
+free style, exact five and renju in turn (--rule to play one). Prints,
 for every setting and in all: games, faults by kind (crash, hang, late,
-illegal, unparsable) and the worst reply time as a fraction of the limit that
+illegal, unparsable, and under renju forbidden) and the worst reply time as a fraction of the limit that
 applied to it. Exits 1 if any fault was seen.
 """
 import argparse

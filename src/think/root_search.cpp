@@ -64,11 +64,13 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
           }
         }
       }
-      if (reply != -1 && !hasMember(listed, reply)) {
+      undoStone<rule>(mover, other, record);
+      // The opponent's reply joins the root moves, unless the mover may
+      // not play it (as the position at the root stands).
+      if (reply != -1 && !hasMember(listed, reply) && !forbiddenMove<rule>(mover, reply)) {
         rootList[length++] = reply;
         insertMember(listed, reply);
       }
-      undoStone<rule>(mover, other, record);
     }
     // A search cut short by the deadline proves nothing about its move.
     if (searchStopped) {

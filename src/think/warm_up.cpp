@@ -20,7 +20,7 @@ constexpr int kMoves[][2] = {{6, 8}, {8, 9}, {8, 8}, {7, 8}, {7, 9}, {6, 7}, {5,
 
 }  // namespace
 
-void warmUp(int milliseconds, WindowRule rule) {
+void warmUp(int milliseconds, SearchRule rule) {
   const RandomState random = randomState();
   std::ostream* const output = thinkOutput;
   thinkOutput = nullptr;
@@ -29,8 +29,10 @@ void warmUp(int milliseconds, WindowRule rule) {
   const Ticks end = readCounter() + counterFrequency() * milliseconds / 1000;
   for (Ticks now = readCounter(); now < end; now = readCounter()) {
     if (setupBoard(kSide, kSide) != 0) break;
-    setWindowRule('X', rule);
-    setWindowRule('O', rule);
+    // The position has an even number of stones: X, to move, is black.
+    setWindowRule('X', rule == SearchRule::freeStyle ? WindowRule::freeStyle : WindowRule::exactFive);
+    setWindowRule('O', rule == SearchRule::exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
+    setForbiddenPoints('X', rule == SearchRule::renju);
     int mover = 0;
     for (const auto& move : kMoves) {
       applyMove(move[0] + move[1] * kSide, mover == 0 ? 'X' : 'O');

@@ -9,6 +9,7 @@
 // per rule (search_rule.h), so the warm-up thinks under the rule the session
 // is expected to play.
 #include "model/board.h"
+#include "search/kernel/search_rule.h"
 
 namespace morvel {
 
@@ -16,9 +17,10 @@ namespace morvel {
 // short enough not to hold up a page that waits for its engine.
 constexpr int kWarmUpMilliseconds = 250;
 
-// Thinks on a fixed position, both sides under rule, for about
-// `milliseconds`. Leaves no board set up, and the random generator as it
-// was, so that the session after it plays as one without it.
-void warmUp(int milliseconds, WindowRule rule = WindowRule::freeStyle);
+// Thinks on a fixed position with the searches' build for rule (under
+// renju the side to move is black), for about `milliseconds`. Leaves no
+// board set up, and the random generator as it was, so that the session
+// after it plays as one without it.
+void warmUp(int milliseconds, SearchRule rule = SearchRule::freeStyle);
 
 }  // namespace morvel

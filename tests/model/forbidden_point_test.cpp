@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/renju_positions.h"
 #include "support/renju_reference.h"
 
 namespace morvel {
@@ -158,6 +159,36 @@ TEST(ForbiddenPoint, AgreesWithThePlainReferenceOnRandomPositions) {
   EXPECT_GT(asked, 300000);
   for (int shape = 1; shape < 4; ++shape) EXPECT_GT(seen[shape], 500) << forbiddenShapeName(ForbiddenShape(shape));
   RecordProperty("points", asked);
+}
+
+// The positions that every judge of forbidden points answers alike (the
+// page's and the match tool's are held to the same line by their own tests).
+TEST(ForbiddenPoint, EngineAndReferenceGiveTheSharedPositionsTheirAnswers) {
+  const testing::RenjuPositionsFile file = testing::readRenjuPositionsFile(MORVEL_TESTS_DIR "/support/renju_positions.txt");
+  ASSERT_GT(file.positions, 0);
+  StoneGrid grid;
+  int gridOf = -1;
+  const std::string engine =
+      testing::renjuDigest(file.seed, file.positions, [&](RenjuBoard& board, int position, int x, int y) {
+        const int width = static_cast<int>(board[0].size());
+        if (gridOf != position) {
+          grid.reset(width, static_cast<int>(board.size()));
+          for (std::size_t r = 0; r < board.size(); ++r) {
+            for (int c = 0; c < width; ++c) {
+              const char s = board[r][c];
+              grid.put(c + static_cast<int>(r) * width, s == 'B' ? kStoneX : s == 'W' ? kStoneO : kNoStone);
+            }
+          }
+          gridOf = position;
+        }
+        return static_cast<int>(forbiddenShape(grid, x + y * width, kStoneX));
+      });
+  const std::string reference = testing::renjuDigest(file.seed, file.positions, [](RenjuBoard& board, int, int x, int y) {
+    const std::string shape = referenceForbidden(board, x, y);
+    return shape.empty() ? 0 : shape == "overline" ? 1 : shape == "double four" ? 2 : 3;
+  });
+  EXPECT_EQ(engine, file.digest);
+  EXPECT_EQ(reference, file.digest);
 }
 
 }  // namespace

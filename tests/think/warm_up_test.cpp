@@ -15,7 +15,7 @@ namespace morvel {
 namespace {
 
 TEST(WarmUp, LeavesNoBoardNoOutputAndTheRandomDrawsAsTheyWere) {
-  for (const WindowRule rule : {WindowRule::freeStyle, WindowRule::exactFive}) {
+  for (const SearchRule rule : {SearchRule::freeStyle, SearchRule::exactFive, SearchRule::renju}) {
     installClock(systemClock());
     seedRandom(42);
     const RandomState before = randomState();
@@ -36,6 +36,7 @@ TEST(WarmUp, LeavesNoBoardNoOutputAndTheRandomDrawsAsTheyWere) {
   setupBoard(9, 9);
   EXPECT_EQ(sideX.rule, WindowRule::freeStyle);
   EXPECT_EQ(sideO.rule, WindowRule::freeStyle);
+  EXPECT_FALSE(sideX.hasForbiddenPoints);
   releaseBoard();
 }
 

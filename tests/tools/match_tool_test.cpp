@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -92,6 +94,57 @@ TEST(MatchTool, AFailedLaunchIsRetriedOnlyWhenAskedFor) {
     EXPECT_NE(output.find(retries == 1 ? "brain 2: crash 0 hang 0" : "brain 2: crash 1 hang 0"), std::string::npos)
         << output;
   }
+}
+
+// Stand-ins that play a fixed list of moves, one per request. Under renju
+// black's fifth move makes two open threes at 7,7: the judge ends the game
+// there, white wins, and the record names the shape.
+TEST(MatchTool, AForbiddenMoveLosesUnderRenju) {
+  char dir[] = "/tmp/morvel-renju-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const auto standIn = [&](const std::string& name, const std::string& moves) {
+    const std::string path = std::string(dir) + "/" + name;
+    std::ofstream(path) << "moves=\"" << moves << "\"\n"
+                        << "while read l; do case \"$l\" in\n"
+                        << "  START*) echo OK;;\n"
+                        << "  BEGIN*|TURN*|DONE*) set -- $moves; echo $1; shift; moves=\"$*\";;\n"
+                        << "esac; done\n";
+    return "\"sh " + path + "\"";
+  };
+  const std::string black = standIn("black.sh", "7,5 7,6 5,7 6,7 7,7");
+  const std::string white = standIn("white.sh", "0,0 2,0 4,0 6,0 8,0");
+  const std::string sgf = std::string(dir) + "/games.sgf";
+  const std::string output = runMatch("--brain " + black + " --brain " + white +
+                                      " --size 15 --turn-ms 500 --match-ms 5000 --rule 4 --sgf " + sgf);
+  EXPECT_NE(output.find("game 1: brain 2 wins (forbidden double three)"), std::string::npos) << output;
+  EXPECT_NE(output.find("brain 1: crash 0 hang 0 late 0 illegal 0 unparsable 0 forbidden 1"), std::string::npos)
+      << output;
+  std::stringstream record;
+  record << std::ifstream(sgf).rdbuf();
+  EXPECT_NE(record.str().find("RU[4]"), std::string::npos) << record.str();
+  EXPECT_NE(record.str().find("RE[W+F]C[forbidden double three of sh " + std::string(dir) + "/black.sh (black)]"),
+            std::string::npos)
+      << record.str();
+  for (const char* name : {"black.sh", "white.sh", "games.sgf"}) std::remove((std::string(dir) + "/" + name).c_str());
+  rmdir(dir);
+}
+
+// The match judge's forbidden points on the random positions that the
+// engine's test and the page's judge answer alike.
+TEST(MatchTool, RenjuJudgeAnswersTheSharedPositionsAsTheEngine) {
+  const std::string file = std::string(MORVEL_TESTS_DIR) + "/support/renju_positions.txt";
+  FILE* pipe = popen(("python3 " + std::string(MORVEL_TESTS_DIR) + "/tools/renju_judge.py " + file).c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  ASSERT_EQ(pclose(pipe), 0) << output;
+  std::ifstream in(file);
+  std::string digest;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("digest ", 0) == 0) digest = line;
+  }
+  EXPECT_EQ(output, digest + "\n");
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ test('move lists, with or without the match tool\'s label', () => {
 
 test('a game opens under the rule its RU names; a rule Morvel does not play is refused', () => {
   // Black's row of six at move 11 ends nothing under exact five, so the
-  // moves after it are legal there and refused under free style.
+  // moves after it are legal there and refused under free style; under
+  // renju it is a forbidden move, where black lost: the game is read up to it.
   const overline = ';B[aa];W[ah];B[ba];W[bh];B[ca];W[ch];B[ea];W[eh];B[fa];W[gh];B[da];W[ee]';
   const cases = [
     { ru: '', rule: 0, error: 'over' },
@@ -72,8 +73,8 @@ test('a game opens under the rule its RU names; a rule Morvel does not play is r
     { ru: 'RU[ free style ]', rule: 0, error: 'over' },
     { ru: 'RU[1]', rule: 1, moves: 12 },
     { ru: 'RU[Standard]', rule: 1, moves: 12 },
-    { ru: 'RU[4]', error: 'rule' },
-    { ru: 'RU[renju]', error: 'rule' },
+    { ru: 'RU[4]', rule: 4, moves: 11 },
+    { ru: 'RU[renju]', rule: 4, moves: 11 },
     { ru: 'RU[2]', error: 'rule' },
   ];
   for (const c of cases) {
@@ -85,10 +86,11 @@ test('a game opens under the rule its RU names; a rule Morvel does not play is r
       assert.deepEqual([game.rule, game.moves.length], [c.rule, c.moves], c.ru);
     }
   }
-  assert.throws(() => parseSgf('(;GM[4]RU[renju];B[hh])'), (e) => e.reason.game === 1 && e.reason.rule === 'renju');
+  assert.throws(() => parseSgf('(;GM[4]RU[caro];B[hh])'), (e) => e.reason.game === 1 && e.reason.rule === 'caro');
   // A move list names no rule: it is read under the page's.
   assert.equal(parseRecord('9x9: a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9 e5', 15, 15, 1)[0].moves.length, 12);
   assert.throws(() => parseRecord('9x9: a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9 e5', 15, 15, 0), (e) => e.reason.kind === 'over');
+  assert.equal(parseRecord('9x9: a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9 e5', 15, 15, 4)[0].moves.length, 11);
 });
 
 test('old SGF identifiers with lower-case letters between capitals still read', () => {

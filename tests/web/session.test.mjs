@@ -374,7 +374,7 @@ test('the rule: a new rule is a new game on an engine started under it; records 
   assert.equal(h.lastStartRule, 1, 'which warms up the rule\'s code');
   h.ready();
   assert.match(h.lastSent(), /^START 15\nINFO rule 1\nINFO timeout_turn/);
-  h.act('setRule', { rule: 4 });
+  h.act('setRule', { rule: 2 });
   assert.equal(h.s.rule, 1, 'a rule the page does not play is ignored');
   // Black's row of six (a9..f9 with d9 last) is no win under exact five: the game goes on.
   const six = 'a9 a2 b9 b2 c9 c2 e9 e2 f9 g2 d9';
@@ -387,8 +387,8 @@ test('the rule: a new rule is a new game on an engine started under it; records 
   assert.match(h.notice(), /^Loaded 9 moves on 9x9\./);
   h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[1];B[aa];W[ah])' });
   assert.match(h.notice(), /^Loaded 2 moves on 9x9, exactly five to win\./);
-  h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[4];B[aa])' });
-  assert.match(h.notice(), /game 1 was played under the rule "4", which Morvel does not play/);
+  h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[2];B[aa])' });
+  assert.match(h.notice(), /game 1 was played under the rule "2", which Morvel does not play/);
   assert.equal(h.s.rule, 1, 'a refused record leaves the rule');
   const reloaded = new Harness(JSON.parse(JSON.stringify(persisted(h.s))));
   assert.equal(reloaded.s.rule, 1, 'the rule lasts over a reload');
@@ -586,4 +586,26 @@ test('analysis mode: stones for both sides, the position on view analysed and ne
   assert.equal(record.phase(), 'over', 'a finished position is not analysed');
   record.act('step', { to: 4 });
   assert.equal(record.phase(), 'analysing');
+});
+
+test('renju: black is told why a forbidden point is refused; a record ends at black\'s forbidden move', () => {
+  const h = new Harness();
+  h.act('setRule', { rule: 4 });
+  h.ready();
+  assert.match(h.lastSent(), /^START 15\nINFO rule 4\n/);
+  // Black (the person) builds two open threes that meet at H8 (7,7).
+  const play = [[7, 5, '0,0'], [7, 6, '14,0'], [5, 7, '0,14'], [6, 7, '14,14']];
+  for (const [x, y, reply] of play) h.place(x, y).reply(reply);
+  const before = h.moves();
+  h.place(7, 7);
+  assert.equal(h.notice(), 'Forbidden for black: double three.');
+  assert.equal(h.moves(), before, 'no stone placed');
+  assert.equal(h.phase(), 'yourMove');
+  assert.equal(h.s.showForbidden, true, 'marks shown unless hidden');
+  h.act('setForbiddenMarks', { on: false });
+  assert.equal(persisted(h.s).showForbidden, false, 'hidden marks stay hidden over a reload');
+  // Black's six at D9, move 11, under renju: black lost there.
+  h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[4];B[aa];W[ah];B[ba];W[bh];B[ca];W[ch];B[ea];W[eh];B[fa];W[gh];B[da];W[ee])' });
+  assert.equal(h.s.moves.length, 11, 'read up to the forbidden move');
+  assert.match(h.status(), /^Record of 11 moves: white wins: black played a forbidden point \(overline\) at D9, move 11\./);
 });

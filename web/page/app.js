@@ -8,10 +8,10 @@ import { EngineClient, missingForEngine } from './engine.js';
 import { attachInput } from './input.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, labelSizeFor, renderBoard } from './render.js';
-import { MAX_SIDE, MIN_SIDE, colourToMove, resultOf } from './rules.js';
+import { MAX_SIDE, MIN_SIDE, RENJU, colourToMove, forbiddenPoints, resultOf } from './rules.js';
 import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
-import { RULE_LABELS, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
+import { RULE_LABELS, SHAPE_NAMES, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
 
 const TICK_MS = 100;
 const $ = (id) => document.getElementById(id);
@@ -104,6 +104,8 @@ function renderControls() {
   $('turn-time').value = String(s.turnSeconds);
   $('side').value = s.side;
   $('numbers').checked = s.showNumbers;
+  $('forbidden-marks').checked = s.showForbidden;
+  $('forbidden-marks-choice').hidden = s.rule !== RENJU;
   $('notation').value = s.notation;
   $('show-detail').checked = s.showDetail;
   $('show-line').checked = s.showLine;
@@ -226,6 +228,9 @@ function render() {
     hint: s.hint && s.hint.at === moves.length ? s.hint.point : null,
     preview: marks.preview, cursor: marks.cursor, toMove: colourToMove(game), labelSize,
     ghosts: ghostsOf(shown, moves), searching: shown && shown.live ? shown.searching : null, lost: shown ? shown.lost : [],
+    forbidden: s.showForbidden
+      ? forbiddenPoints(game).map((p) => ({ ...p, title: `Forbidden for black: ${SHAPE_NAMES[p.shape]}` }))
+      : [],
   });
   renderControls();
   renderMoveList();
@@ -270,6 +275,7 @@ function bindControls() {
   click('result-new-game', 'newGame');
   click('result-review', 'step', () => ({ to: 0 }));
   change('numbers', 'setNumbers', () => ({ on: $('numbers').checked }));
+  change('forbidden-marks', 'setForbiddenMarks', () => ({ on: $('forbidden-marks').checked }));
   change('notation', 'setNotation', () => ({ notation: $('notation').value }));
   change('show-detail', 'setDetail', () => ({ on: $('show-detail').checked }));
   change('show-line', 'setLine', () => ({ on: $('show-line').checked }));

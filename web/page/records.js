@@ -5,7 +5,7 @@
 // throws a RecordError that says what is wrong and where.
 
 import { pointName, readPoint } from './notation.js';
-import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, illegalReason } from './rules.js';
+import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, forbiddenShape, illegalReason } from './rules.js';
 
 // A record that cannot be read. `reason` says what is wrong and where, as
 // data ({ kind, game, move, ... }); the page words it.
@@ -22,7 +22,16 @@ const DEFAULT_SIDE = 15;
 const RULE_NAMES = [
   [/^(0|free ?style|gomoku)$/i, FREE_STYLE],
   [/^(1|standard|exact ?five)$/i, EXACT_FIVE],
+  [/^(4|renju)$/i, RENJU],
 ];
+
+// Under renju a black move on a forbidden point loses at once. A record that
+// goes on after one (written by a program that did not judge it) is read up
+// to that move, where the game ended: whether the move about to be added
+// to the game is such a move.
+function isForbiddenMove(game, point) {
+  return game.rule === RENJU && game.moves.length % 2 === 0 && forbiddenShape(game, point.x, point.y) !== null;
+}
 const GOMOKU_GAME_TYPE = '4';
 // Stones set up without a move order: a position that cannot be played on.
 const SETUP_PROPERTIES = ['AB', 'AW', 'AE'];
@@ -157,7 +166,7 @@ function gameOf(root, number) {
     if (!known) throw new RecordError({ kind: 'rule', game: number, rule: game.info.RU });
     game.rule = known[1];
   }
-  for (let node = root; node; node = node.children[0]) {
+  for (let node = root, ended = false; node && !ended; node = node.children[0]) {
     const setup = SETUP_PROPERTIES.find((name) => node.properties.has(name));
     if (setup) throw new RecordError({ kind: 'setup', game: number, property: setup });
     const colours = ['B', 'W'].filter((colour) => node.properties.has(colour));
@@ -174,6 +183,7 @@ function gameOf(root, number) {
       if (reason) {
         throw new RecordError({ kind: reason, game: number, move, point, value, colour: colours[0], width, height });
       }
+      ended = isForbiddenMove(game, point);
       game.moves.push(point);
       game.comments.push(node.properties.has('C') ? node.properties.get('C')[0] : '');
     }
@@ -226,7 +236,7 @@ export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE,
     }
   }
   const game = { width, height, rule, moves: [], info: {}, comments: [], notation: null };
-  body.split(/\s+/).filter((token) => token !== '').forEach((token, i) => {
+  body.split(/\s+/).filter((token) => token !== '').every((token, i) => {
     const move = i + 1;
     const read = readPoint(token, height);
     if (!read) throw new RecordError({ kind: 'notAMove', move, token });
@@ -237,8 +247,10 @@ export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE,
     const { point } = read;
     const reason = illegalReason(game, point.x, point.y);
     if (reason) throw new RecordError({ kind: reason, move, point, token, width, height });
+    const ended = isForbiddenMove(game, point);
     game.moves.push(point);
     game.comments.push('');
+    return !ended;
   });
   return game;
 }

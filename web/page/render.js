@@ -122,6 +122,19 @@ function drawAnalysis(group, view) {
   }
 }
 
+// Renju: black's forbidden points, named in a tooltip.
+function drawForbidden(group, view) {
+  for (const point of view.forbidden || []) {
+    const { cx, cy } = pointAt(point.x, point.y);
+    const mark = element('path', {
+      d: `M${cx - 5} ${cy - 5}L${cx + 5} ${cy + 5}M${cx + 5} ${cy - 5}L${cx - 5} ${cy + 5}`,
+      class: 'forbidden', 'data-x': point.x, 'data-y': point.y,
+    });
+    mark.append(element('title', {}, point.title));
+    group.append(mark);
+  }
+}
+
 function drawMarks(group, view) {
   if (view.hint) {
     const { cx, cy } = pointAt(view.hint.x, view.hint.y);
@@ -146,7 +159,7 @@ export function labelSizeFor(scale) {
 
 // view: { width, height, notation, moves (as shown), showNumbers, winLine,
 // hint, preview, cursor, toMove, labelSize, ghosts: [{ x, y, colour,
-// number }], searching, lost }.
+// number }], searching, lost, forbidden: [{ x, y, title }] }.
 export function renderBoard(svg, view) {
   const { w, h } = boardSize(view.width, view.height);
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
@@ -155,6 +168,7 @@ export function renderBoard(svg, view) {
   const group = element('g', {});
   drawGrid(group, view.width, view.height, view.notation, view.labelSize ?? 15);
   drawStones(group, view);
+  drawForbidden(group, view);
   drawAnalysis(group, view);
   drawMarks(group, view);
   svg.append(group);

@@ -14,7 +14,7 @@
 import { parseRecord, RecordError } from './records.js';
 import { boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, timeCommands } from './protocol.js';
 import { NOTATIONS } from './notation.js';
-import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RULES, colourToMove, illegalReason, resultOf } from './rules.js';
+import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, RULES, colourToMove, forbiddenShape, illegalReason, resultOf } from './rules.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
 // 'watch': Morvel plays both sides; 'analyse': the person places stones for
@@ -49,6 +49,7 @@ export function newSession() {
     turnSeconds: 2,
     side: 'black',      // the person's colour, 'watch' (Morvel plays both) or 'analyse'
     showNumbers: false,
+    showForbidden: true, // renju: black's forbidden points marked while black is to move
     showDetail: false,  // the Analysis switch: Morvel's depth, score and line while it thinks
     showLine: true,     // the line drawn on the board as small numbered stones
     notation: 'board',  // how points are named for the person: 'board' (H8) or 'protocol' (7,7)
@@ -117,8 +118,13 @@ function turnRefusal(s) {
 export function placeRefusal(s, point) {
   const refusal = turnRefusal(s);
   if (refusal) return refusal;
-  const reason = illegalReason(gameOf(s, viewedMoves(s)), point.x, point.y);
-  return reason ? { kind: 'refused', reason, point } : null;
+  const game = gameOf(s, viewedMoves(s));
+  const reason = illegalReason(game, point.x, point.y);
+  if (reason) return { kind: 'refused', reason, point };
+  // Black may not play a forbidden point under renju: the person is told
+  // which shape it would make, and no stone goes down.
+  const shape = game.rule === RENJU && colourToMove(game) === 'black' ? forbiddenShape(game, point.x, point.y) : null;
+  return shape ? { kind: 'refused', reason: 'forbidden', shape, point } : null;
 }
 
 // A game the person is playing, which a new size or a loaded record would
@@ -202,8 +208,8 @@ export function shownAnalysis(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, rule, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
-  return { width, height, rule, turnSeconds, side, showNumbers, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
+  const { width, height, rule, turnSeconds, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
+  return { width, height, rule, turnSeconds, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
@@ -237,6 +243,7 @@ function restored(s, saved) {
   if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
   if (SIDES.includes(saved.side)) next.side = saved.side;
   next.showNumbers = saved.showNumbers === true;
+  next.showForbidden = saved.showForbidden !== false;
   next.showDetail = saved.showDetail === true;
   next.showLine = saved.showLine !== false;
   if (NOTATIONS.includes(saved.notation)) next.notation = saved.notation;
@@ -478,6 +485,10 @@ const personal = {
 
   setNumbers(s, { on }) {
     return { ...s, showNumbers: on === true };
+  },
+
+  setForbiddenMarks(s, { on }) {
+    return { ...s, showForbidden: on === true };
   },
 
   setDetail(s, { on }) {

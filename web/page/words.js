@@ -5,7 +5,7 @@
 
 import { MAX_FAULTS } from './session.js';
 import { pointName } from './notation.js';
-import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE } from './rules.js';
+import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU } from './rules.js';
 
 // Every function that names a point takes `name`, a function from a point
 // to its name in the notation the person chose (see `namer`); without it
@@ -19,7 +19,16 @@ export function namer(session) {
 const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
 const plural = (count, word) => `${count} ${word}${count === 1 ? '' : 's'}`;
 
+// Renju's forbidden shapes (rules.js), as players name them.
+export const SHAPE_NAMES = { overline: 'overline', doubleFour: 'double four', doubleThree: 'double three' };
+
+// How black lost by a forbidden move, from the black move itself.
+function forbiddenText(result, name) {
+  return `black played a forbidden point (${SHAPE_NAMES[result.forbidden]}) at ${name(result.point)}, move ${result.atMove + 1}`;
+}
+
 function resultText(result, name) {
+  if (result.forbidden) return `white wins: ${forbiddenText(result, name)}`;
   if (result.winner) {
     const line = result.line;
     return `${result.winner} wins with five in a row (${name(line[0])} to ${name(line[line.length - 1])}) at move ${result.atMove + 1}`;
@@ -77,6 +86,7 @@ export function statusText(phase, now, name = protocolName) {
       const { result, by } = phase;
       if (!result.winner) return 'The board is full: a draw.';
       const who = by === 'you' ? 'You win' : by === 'morvel' ? 'Morvel wins' : `${capital(result.winner)} wins`;
+      if (result.forbidden) return `${who}: ${forbiddenText(result, name)}.`;
       return `${who}: five in a row at move ${result.atMove + 1}.`;
     }
     case 'paused':
@@ -98,9 +108,11 @@ export function resultBanner(phase, name = protocolName) {
   const result = phase.kind === 'over' || (phase.kind === 'onView' && phase.at === phase.total) ? phase.result : null;
   if (!result || !result.over) return null;
   const line = result.line;
-  const detail = result.winner
-    ? `Five in a row from ${name(line[0])} to ${name(line[line.length - 1])}, at move ${result.atMove + 1}.`
-    : 'The board is full.';
+  const detail = result.forbidden
+    ? `${capital(forbiddenText(result, name))}.`
+    : result.winner
+      ? `Five in a row from ${name(line[0])} to ${name(line[line.length - 1])}, at move ${result.atMove + 1}.`
+      : 'The board is full.';
   let title = result.winner ? `${capital(result.winner)} wins` : 'A draw';
   if (phase.kind === 'over' && phase.by === 'you') title = 'You win!';
   if (phase.kind === 'over' && phase.by === 'morvel') title = 'Morvel wins';
@@ -166,6 +178,7 @@ export function noticeText(notice, name = protocolName) {
   switch (notice.kind) {
     case 'refused':
       if (notice.reason === 'over') return { text: 'The game is over: New game starts another, Undo takes moves back.', alert: true };
+      if (notice.reason === 'forbidden') return { text: `Forbidden for black: ${SHAPE_NAMES[notice.shape]}.`, alert: true };
       return { text: `Not there: ${illegalText(notice.reason, name(notice.point))}.`, alert: true };
     case 'watching':
       return { text: 'Morvel plays both sides: choose a side to play.', alert: true };
@@ -191,7 +204,7 @@ export function noticeText(notice, name = protocolName) {
     case 'loaded': {
       const which = notice.games > 1 ? ` Game ${notice.game} of ${notice.games}: choose another below.` : '';
       const read = { board: ' (moves read as h8)', protocol: ' (moves read as x,y from 0 at the top left)' }[notice.notation] ?? '';
-      const rule = notice.rule === EXACT_FIVE ? ', exactly five to win' : '';
+      const rule = { [EXACT_FIVE]: ', exactly five to win', [RENJU]: ', renju' }[notice.rule] ?? '';
       return { text: `Loaded ${plural(notice.count, 'move')} on ${notice.width}x${notice.height}${rule}${read}.${which}`, alert: false };
     }
     case 'recordRefused':
@@ -202,7 +215,7 @@ export function noticeText(notice, name = protocolName) {
 }
 
 // The rules as the rule setting names them.
-export const RULE_LABELS = new Map([[FREE_STYLE, 'Free style'], [EXACT_FIVE, 'Standard \u2014 exactly five']]);
+export const RULE_LABELS = new Map([[FREE_STYLE, 'Free style'], [EXACT_FIVE, 'Standard \u2014 exactly five'], [RENJU, 'Renju']]);
 
 export function lineText(line, name = protocolName) {
   return line.map(name).join(' ');

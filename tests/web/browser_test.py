@@ -689,9 +689,33 @@ class BrowserTest(unittest.TestCase):
         transcript = self.driver.find_element(By.ID, "transcript").get_attribute("textContent")
         self.assertIn("> INFO rule 1", transcript)
         page.shot("rule-standard")
-        self.load("(;GM[4]SZ[9]RU[4];B[aa])")
+        self.load("(;GM[4]SZ[9]RU[2];B[aa])")
         self.assertIn("which Morvel does not play", page.notice())
         self.assertEqual(len(page.stones()), 14, "a refused record leaves the game")
+
+    def test_25_renju_forbidden_points(self):
+        """Under renju black's forbidden points are marked; a click on one says why and places nothing."""
+        page = self.page
+        page.open()
+        page.choose("rule", "4")
+        page.wait(lambda: "oading" not in page.status(), "the engine under renju")
+        # Black's two pairs meet at E5 (4,4): two open threes there.
+        self.load("9x9: 4,2 0,8 4,3 8,8 2,4 0,0 3,4 8,0")
+        page.wait(lambda: len(page.stones()) == 8, "the record")
+        self.assertIn("renju", page.notice())
+        marks = lambda: [(int(m.get_attribute("data-x")), int(m.get_attribute("data-y")))
+                         for m in self.driver.find_elements(By.CSS_SELECTOR, "path.forbidden")]
+        self.assertIn((4, 4), marks())
+        page.shot("renju-forbidden")
+        page.click_point(4, 4)
+        self.assertEqual(page.notice(), "Forbidden for black: double three.")
+        self.assertEqual(len(page.stones()), 8, "no stone on a forbidden point")
+        page.click("forbidden-marks")
+        page.wait(lambda: marks() == [], "the marks hidden")
+        page.click_point(6, 6)
+        page.wait(lambda: len(page.stones()) == 10, "Morvel's reply as white")
+        transcript = self.driver.find_element(By.ID, "transcript").get_attribute("textContent")
+        self.assertIn("> INFO rule 4", transcript)
 
 
 class EngineLoadTest(unittest.TestCase):

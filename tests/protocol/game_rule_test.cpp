@@ -53,6 +53,13 @@ const std::string kOpponentsDoubleFourPoint =
     "BOARD\n1,4,2\n2,4,2\n3,4,2\n4,1,2\n4,2,2\n4,3,2\n0,8,2\n0,4,1\n6,4,1\n4,0,1\n4,6,1\n"
     "8,2,1\n8,3,1\n8,4,1\n8,5,1\nDONE\n";
 
+// A 6x6 board full but for 3,0 and 2,5, where black would make six: 34
+// stones, so Morvel is black, and every free point is forbidden to it.
+const std::string kEveryPointForbidden =
+    "BOARD\n0,0,1\n1,0,1\n2,0,1\n4,0,1\n5,0,1\n0,1,2\n1,1,1\n2,1,2\n3,1,1\n4,1,2\n5,1,2\n0,2,2\n"
+    "1,2,2\n2,2,2\n3,2,1\n4,2,2\n5,2,2\n0,3,1\n1,3,1\n2,3,2\n3,3,1\n4,3,2\n5,3,2\n0,4,1\n1,4,2\n"
+    "2,4,2\n3,4,2\n4,4,1\n5,4,2\n0,5,1\n1,5,1\n3,5,1\n4,5,1\n5,5,1\nDONE\n";
+
 struct RuleSession {
   const char* name;
   std::string script;
@@ -94,6 +101,9 @@ TEST(GameRule, SessionsUnderEachRule) {
        {"OK", "*", "FORBID 0404."}},
       {"no forbidden points under the other rules", "START 9\n" + kOpponentsDoubleFourPoint + "YXSHOWFORBID\n",
        {"OK", "*", "FORBID ."}},
+      {"renju: with every free point forbidden, black plays the first", "INFO rule 4\nSTART 6\n" +
+                                                                           kEveryPointForbidden + "YXSHOWFORBID\n",
+       {"OK", "3,0", "FORBID 0205."}},
       {"forbidden points need a game", "YXSHOWFORBID\nINFO rule 4\nyxshowforbid\n",
        {"ERROR no game in progress: send START or RECTSTART first",
         "ERROR no game in progress: send START or RECTSTART first"}},

@@ -145,6 +145,46 @@ struct Game {
   }
 };
 
+// The harness's board for the plain renju reference, the engine's stones
+// as black when the model makes it black.
+testing::RenjuBoard renjuBoard(const Game& game, char black) {
+  testing::RenjuBoard board(static_cast<std::size_t>(game.height), std::string(static_cast<std::size_t>(game.width), '.'));
+  for (int c = 0; c < game.width * game.height; ++c) {
+    const char s = game.stones[static_cast<std::size_t>(c)];
+    if (s != '.') board[c / game.width][c % game.width] = s == black ? 'B' : 'W';
+  }
+  return board;
+}
+
+// The forbidden points that the reference finds, as YXSHOWFORBID lists them.
+std::string referenceForbidReply(const Game& game) {
+  std::string reply = "FORBID ";
+  const char black = sideX.hasForbiddenPoints ? 'X' : sideO.hasForbiddenPoints ? 'O' : 0;
+  testing::RenjuBoard board = renjuBoard(game, black);
+  for (int c = 0; black != 0 && c < game.width * game.height; ++c) {
+    const int x = c % game.width, y = c / game.width;
+    if (board[y][x] != '.' || testing::referenceForbidden(board, x, y).empty()) continue;
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%02d%02d", x, y);
+    reply += digits;
+  }
+  return reply + ".";
+}
+
+// Under renju Morvel as black plays a forbidden point only when every free
+// cell is one.
+void checkAllowedMove(const Game& game, int move, const std::string& command, const std::string& output) {
+  if (!sideX.hasForbiddenPoints) return;
+  testing::RenjuBoard board = renjuBoard(game, 'X');
+  if (testing::referenceForbidden(board, move % game.width, move / game.width).empty()) return;
+  for (int c = 0; c < game.width * game.height; ++c) {
+    const int x = c % game.width, y = c / game.width;
+    if (board[y][x] == '.' && testing::referenceForbidden(board, x, y).empty()) {
+      fault("a forbidden point played beside allowed ones", command, output);
+    }
+  }
+}
+
 // Applies the effect that the replies say the command had; aborts on any
 // reply or effect that must never happen.
 void followCommand(Game& game, const std::string& command, const std::string& output) {
@@ -211,46 +251,6 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   if (game.stones[static_cast<std::size_t>(move)] != '.') fault("move on an occupied cell", command, output);
   checkAllowedMove(game, move, command, output);
   game.stones[static_cast<std::size_t>(move)] = 'X';
-}
-
-// The harness's board for the plain renju reference, the engine's stones
-// as black when the model makes it black.
-testing::RenjuBoard renjuBoard(const Game& game, char black) {
-  testing::RenjuBoard board(static_cast<std::size_t>(game.height), std::string(static_cast<std::size_t>(game.width), '.'));
-  for (int c = 0; c < game.width * game.height; ++c) {
-    const char s = game.stones[static_cast<std::size_t>(c)];
-    if (s != '.') board[c / game.width][c % game.width] = s == black ? 'B' : 'W';
-  }
-  return board;
-}
-
-// The forbidden points that the reference finds, as YXSHOWFORBID lists them.
-std::string referenceForbidReply(const Game& game) {
-  std::string reply = "FORBID ";
-  const char black = sideX.hasForbiddenPoints ? 'X' : sideO.hasForbiddenPoints ? 'O' : 0;
-  testing::RenjuBoard board = renjuBoard(game, black);
-  for (int c = 0; black != 0 && c < game.width * game.height; ++c) {
-    const int x = c % game.width, y = c / game.width;
-    if (board[y][x] != '.' || testing::referenceForbidden(board, x, y).empty()) continue;
-    char digits[5];
-    std::snprintf(digits, sizeof digits, "%02d%02d", x, y);
-    reply += digits;
-  }
-  return reply + ".";
-}
-
-// Under renju Morvel as black plays a forbidden point only when every free
-// cell is one.
-void checkAllowedMove(const Game& game, int move, const std::string& command, const std::string& output) {
-  if (!sideX.hasForbiddenPoints) return;
-  testing::RenjuBoard board = renjuBoard(game, 'X');
-  if (testing::referenceForbidden(board, move % game.width, move / game.width).empty()) return;
-  for (int c = 0; c < game.width * game.height; ++c) {
-    const int x = c % game.width, y = c / game.width;
-    if (board[y][x] == '.' && testing::referenceForbidden(board, x, y).empty()) {
-      fault("a forbidden point played beside allowed ones", command, output);
-    }
-  }
 }
 
 void checkModel(const Game& game, const std::string& command, const std::string& output) {

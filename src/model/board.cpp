@@ -29,6 +29,7 @@ struct ModelStorage {
   SideStorage x, o;
   SetArray plySets, poolSets;
   std::vector<WindowExtensions> extensions;
+  std::vector<unsigned char> directions;
   bool ready = false;
 };
 
@@ -142,6 +143,7 @@ int setupBoard(int width, int height) {
     storage.plySets = createSets(kPlySetCount, cellCount);
     storage.poolSets = createSets(kPoolSetCount, cellCount);
     storage.extensions.resize(static_cast<std::size_t>(windows));
+    storage.directions.resize(static_cast<std::size_t>(windows));
   } catch (const std::bad_alloc&) {
     releaseBoard();
     return -1;
@@ -153,10 +155,13 @@ int setupBoard(int width, int height) {
   plySets = storage.plySets.sets.data();
   poolSets = storage.poolSets.sets.data();
   windowExtensions = storage.extensions.data();
+  windowDirection = storage.directions.data();
   for (int w = 0; w < windows; ++w) {
     storage.extensions[static_cast<std::size_t>(w)] = extensionsOf(w, width, height);
     int cells[5];
     windowCells(w, width, height, cells);
+    const int step = cells[1] - cells[0];
+    storage.directions[static_cast<std::size_t>(w)] = step == 1 ? 0 : step == width ? 1 : step == width + 1 ? 2 : 3;
     for (int c : cells) {
       insertMember(sideX.windows[w], c);
       insertMember(sideO.windows[w], c);
@@ -179,6 +184,7 @@ void releaseBoard() {
   plySets = nullptr;
   poolSets = nullptr;
   windowExtensions = nullptr;
+  windowDirection = nullptr;
   cellCount = 0;
   freeSlotCount = 0;
 }

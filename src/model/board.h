@@ -101,6 +101,9 @@ struct WindowExtensions {
 };
 // Indexed by a window's origin; set up with the model.
 inline const WindowExtensions* windowExtensions = nullptr;
+// The direction of the window numbered origin on the empty board: 0 a row,
+// 1 a column, 2 a diagonal, 3 an anti-diagonal. Set up with the model.
+inline const unsigned char* windowDirection = nullptr;
 
 // Builds the model of an empty board, both sides under free style; 0 on
 // success, -1 when memory runs out (the model is then released).

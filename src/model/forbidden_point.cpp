@@ -34,12 +34,13 @@ int runThroughCentre(const Line& line) {
   return end - begin + 1;
 }
 
-// Own stones other than the centre within four places of it: the most that
-// a four or a three through the centre can use.
-int ownNearCentre(const Line& line) {
+// Black stones other than the one at place within four places of it along
+// step: the most that a four or a three through it can use. Read straight
+// from the grid, before any line is, since most cells stop here.
+int blackNear(const StoneGrid& grid, int place, int step, unsigned char black) {
   int n = 0;
-  for (int k = kCentre - 4; k <= kCentre + 4; ++k) n += line.at[k] == kOwn;
-  return n - 1;
+  for (int k = 1; k <= 4; ++k) n += (grid.atPlace(place + k * step) == black) + (grid.atPlace(place - k * step) == black);
+  return n;
 }
 
 // The fours through the centre: windows of five with four own stones and
@@ -100,11 +101,9 @@ bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
 }
 
 ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int place, unsigned char black) {
-  Line lines[4];
   int linesOfTwo = 0, mostOnALine = 0;
   for (int d = 0; d < 4; ++d) {
-    readLine(grid, place, kGridSteps[d], black, lines[d]);
-    const int near = ownNearCentre(lines[d]);
+    const int near = blackNear(grid, place, kGridSteps[d], black);
     linesOfTwo += near >= 2;
     mostOnALine = near > mostOnALine ? near : mostOnALine;
   }
@@ -112,8 +111,10 @@ ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int place, unsigned char blac
   // one line with four more; a six needs five more on its line, four of them
   // this close. Most cells have neither and are allowed.
   if (linesOfTwo < 2 && mostOnALine < 4) return ForbiddenShape::none;
+  Line lines[4];
   bool overline = false;
   for (int d = 0; d < 4; ++d) {
+    readLine(grid, place, kGridSteps[d], black, lines[d]);
     const int run = runThroughCentre(lines[d]);
     // A five wins, whatever else the stone makes.
     if (run == 5) return ForbiddenShape::none;
@@ -146,7 +147,12 @@ ForbiddenShape shapeAtPlace(StoneGrid& grid, int place, unsigned char black) {
 }  // namespace
 
 ForbiddenShape forbiddenShape(StoneGrid& grid, int cell, unsigned char black) {
-  return shapeAtPlace(grid, grid.placeOf(cell), black);
+  // A taken cell is no move. The searches may ask about one: past a leaf
+  // stone their windows still list its cell as empty, and the test must not
+  // put a stone there and then take it away.
+  const int place = grid.placeOf(cell);
+  if (grid.atPlace(place) != kNoStone) return ForbiddenShape::none;
+  return shapeAtPlace(grid, place, black);
 }
 
 std::string_view forbiddenShapeName(ForbiddenShape shape) {

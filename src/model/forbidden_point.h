@@ -16,7 +16,8 @@ namespace morvel {
 enum class ForbiddenShape : unsigned char { none, overline, doubleFour, doubleThree };
 
 // What a stone of black (a StoneCode) on the empty cell would make, as far
-// as forbidding goes. The grid is changed while the test runs and restored.
+// as forbidding goes; none for a taken cell. The grid is changed while the
+// test runs and restored.
 ForbiddenShape forbiddenShape(StoneGrid& grid, int cell, unsigned char black);
 
 inline bool isForbidden(StoneGrid& grid, int cell, unsigned char black) {

@@ -108,6 +108,21 @@ TEST(ForbiddenPoint, HandMadePositions) {
   }
 }
 
+// The searches may ask about a cell that holds a stone (past a leaf stone
+// their windows still list it as empty): no move, nothing forbidden, and the
+// stone stays where it is.
+TEST(ForbiddenPoint, ATakenCellIsNoMoveAndKeepsItsStone) {
+  Diagram d = readDiagram({".........", ".........", "....B....", "....B....", "..BB*....", ".........",
+                            ".........", ".........", "........."});
+  const int cell = d.x + d.y * d.grid.width();
+  ASSERT_EQ(forbiddenShape(d.grid, cell, kStoneX), ForbiddenShape::doubleThree);
+  for (const unsigned char stone : {kStoneX, kStoneO}) {
+    d.grid.put(cell, stone);
+    EXPECT_EQ(forbiddenShape(d.grid, cell, kStoneX), ForbiddenShape::none);
+    EXPECT_EQ(d.grid.at(cell), stone);
+  }
+}
+
 TEST(ForbiddenPoint, ShapesAtTheFarCornerOfTheLargestBoard) {
   // The double three of the first case, drawn into the far corner of 21x21.
   const std::vector<std::string> shape = {".......", "...B...", "...B...", ".BB*...", "......."};

@@ -432,18 +432,28 @@ class BrowserTest(unittest.TestCase):
         page.wait(lambda: len(page.stones()) == 1, "Morvel's first move again")
         page.settle()
         self.assertTrue(page.status().startswith("Your move (white)"), page.status())
-        page.choose("side", "watch")
-        page.wait(lambda: len(page.stones()) >= 3, "Morvel playing both sides", 20)
+        # Morvel's replies take a few tens of milliseconds in an opening: it
+        # plays a whole game faster than clicks sent one by one can follow.
+        # So the clicks that must land between two of its moves go in one
+        # task of the page, as one person's quick double action.
+        go_on_and_pause = "const b = document.getElementById('pause'); b.click(); b.click();"
+        self.driver.execute_script(
+            "const side = document.getElementById('side'); side.value = 'watch';"
+            "side.dispatchEvent(new Event('change')); document.getElementById('pause').click();")
+        page.wait(lambda: page.status().startswith("Paused"), "Morvel's move for black, then the pause")
+        self.assertEqual(len(page.stones()), 2, "Morvel plays the side that was the person's")
+        self.driver.execute_script(go_on_and_pause)
+        page.wait(lambda: len(page.stones()) == 3 and page.status().startswith("Paused"), "one move more, paused")
         page.click("undo")
-        page.wait(lambda: page.status().startswith("Paused"), "the pause after undo")
+        page.wait(lambda: len(page.stones()) == 2 and page.status().startswith("Paused"), "the undo, still paused")
         stones = page.stones()
         time.sleep(1.5)
         self.assertEqual(page.stones(), stones, "nothing moves while paused")
-        page.click("pause")
-        page.wait(lambda: len(page.stones()) > len(stones), "Morvel going on")
-        page.click("pause")
+        # Go on, and pause again at once: the move under way still comes, and no other.
+        self.driver.execute_script(go_on_and_pause)
         self.assertEqual(self.driver.find_element(By.ID, "pause").text, "Go on", f"paused; status: {page.status()}")
         page.wait(lambda: page.status().startswith("Paused"), "the pause after the move under way", 20)
+        self.assertEqual(len(page.stones()), len(stones) + 1, "the move under way, and no other")
         page.shot("watch-paused")
         stones = page.stones()
         page.open(fresh=False)

@@ -58,7 +58,7 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
   if (deadlinePassed()) return alpha;
   int candidates[kMaxSetMembers];
   int moveScores[kMaxCells];
-  const int count = generateScoredCandidates(mover, other, candidates, ply, searchWidth, moveScores);
+  const int count = generateScoredCandidates<rule>(mover, other, candidates, ply, searchWidth, moveScores);
   if (count == 0) return alpha;
   if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   const int take = count < searchWidth ? count : searchWidth;

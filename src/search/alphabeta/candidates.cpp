@@ -1,5 +1,6 @@
 #include "search/alphabeta/candidates.h"
 
+#include "search/kernel/double_four.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/window_sets.h"
 
@@ -47,11 +48,12 @@ void scoreEverySlot(const SideState& mover, const SideState& other, int* scores)
 
 }  // namespace
 
+template <SearchRule rule>
 int generateScoredCandidates(const SideState& mover, const SideState& other, int* candidates, int ply,
                              int minCount, int* moveScores) {
   CellSet& set = plySets[ply];
   int n = 0;
-  if (mateCheck(other, mover, ply) > 0) {
+  if (mateCheckFor<rule>(other, mover, ply) > 0) {
     if (other.bucketStart[2] != 0) {
       copySet(set, other.windows[other.rankOrder[0]]);
       candidates[0] = firstMember(set);
@@ -60,7 +62,7 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
     }
     // Against a double-four point: the cells that meet every one, and the
     // cells where the mover makes a four of its own.
-    cellsMeetingEveryDoubleFour(other, set);
+    cellsMeetingEveryDoubleFourFor<rule>(other, set);
     addWindowsUpTo(mover, 2, set);
     n = listMembers(candidates, set);
     // A filled set holds numbers past the last slot until a pair narrows it;
@@ -81,5 +83,9 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
   for (int i = 0; i < n; ++i) moveScores[candidates[i]] = slotScores[candidates[i]];
   return n;
 }
+
+template int generateScoredCandidates<SearchRule::freeStyle>(const SideState&, const SideState&, int*, int, int, int*);
+template int generateScoredCandidates<SearchRule::exactFive>(const SideState&, const SideState&, int*, int, int, int*);
+template int generateScoredCandidates<SearchRule::renju>(const SideState&, const SideState&, int*, int, int, int*);
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 #include "search/alphabeta/frontier.h"
 #include "search/alphabeta/principal_line.h"
 #include "search/alphabeta/quiescence.h"
+#include "search/kernel/double_four.h"
 #include "search/kernel/mate_check.h"
 #include "search/kernel/node_counter.h"
 #include "search/kernel/score.h"
@@ -42,7 +43,7 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   if (threat != 0 && other.bucketStart[2] != 0) {
     copySet(set, other.windows[other.rankOrder[0]]);
   } else if (threat != 0) {
-    cellsMeetingEveryDoubleFour(other, set);
+    cellsMeetingEveryDoubleFourFor<rule>(other, set);
     addWindowsUpTo(mover, 2, set);
     if (countMembers(set) == 0) return alpha;
   } else {

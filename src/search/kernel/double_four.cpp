@@ -38,10 +38,17 @@ void findAllowedDoubleFourMove(const SideState& mover, const SideState& other, i
   visitDoubleFourPairs(mover, [&](const CellSet& a, const CellSet& b) {
     copySet(shared, a);
     intersectInto(shared, b);
-    const int cell = firstMember(shared);
-    if (forbiddenMove<SearchRule::renju>(mover, cell)) return false;
-    move = cell;
+    if (!allowedDoubleFourPair(mover, a, b)) return false;
+    move = firstMember(shared);
     return true;
+  });
+}
+
+void cellsMeetingEveryAllowedDoubleFour(const SideState& side, CellSet& set) {
+  fillSet(set);
+  visitDoubleFourPairs(side, [&](const CellSet& a, const CellSet& b) {
+    if (allowedDoubleFourPair(side, a, b)) intersectWithUnion(set, a, b);
+    return false;
   });
 }
 

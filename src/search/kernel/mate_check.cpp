@@ -1,7 +1,6 @@
 #include "search/kernel/mate_check.h"
 
-#include <bit>
-
+#include "search/kernel/double_four.h"
 #include "search/kernel/score.h"
 #include "search/kernel/window_sets.h"
 
@@ -22,20 +21,11 @@ bool hasDoubleFourPairThrough(const SideState& side, int begin, int end, int slo
   return visitDoubleFourPairs(side, begin, end, holds, kFound);
 }
 
-// The cell that two windows of a double-four pair share.
-int sharedCell(const CellSet& a, const CellSet& b) {
-  for (int i = 0; i < a.wordCount; ++i) {
-    const SetWord both = a.words[i] & b.words[i];
-    if (both != 0) return (i << 6) + std::countr_zero(both);
-  }
-  return -1;
-}
-
 // A double-four pair among the windows at rank positions [begin, end) whose
 // shared cell the mover may play.
 bool hasAllowedDoubleFourPair(const SideState& mover, int begin, int end) {
   return visitDoubleFourPairs(mover, begin, end, anyWindow, [&mover](const CellSet& a, const CellSet& b) {
-    return !forbiddenMove<SearchRule::renju>(mover, sharedCell(a, b));
+    return allowedDoubleFourPair(mover, a, b);
   });
 }
 

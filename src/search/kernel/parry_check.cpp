@@ -51,14 +51,16 @@ bool hasAllowedMember(const SideState& mover, const CellSet& set) {
   return false;
 }
 
-// The same for black under renju: the stone that meets every threat, and
-// the counter-four, must be allowed.
+// The same under renju: black's double-four points that black may not
+// play threaten nothing, and black meets the threats and makes its
+// counter-four only on cells it may play.
 int renjuParryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
-  if (!mover.hasForbiddenPoints) return parryPastMate(mover, other, ply, otherThreats);
   CellSet& common = poolSets[0];
   CellSet& keyCells = poolSets[1];
-  const ThreatSummary threats = collectThreats(other, common, keyCells);
-  if (threats.count == 0 || hasAllowedMember(mover, common)) {
+  const ThreatSummary threats =
+      other.hasForbiddenPoints ? collectAllowedThreats(other, common, keyCells) : collectThreats(other, common, keyCells);
+  const bool met = mover.hasForbiddenPoints ? hasAllowedMember(mover, common) : countMembers(common) > 0;
+  if (threats.count == 0 || met) {
     otherThreats = OtherThreats::AllMet;
     return 0;
   }

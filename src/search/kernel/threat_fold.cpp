@@ -1,10 +1,15 @@
 #include "search/kernel/threat_fold.h"
 
+#include "search/kernel/double_four.h"
 #include "search/kernel/window_sets.h"
 
 namespace morvel {
 
-ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& keyCells) {
+namespace {
+
+// The fold, over the double-four pairs for which counts(a, b) holds.
+template <class Counts>
+ThreatSummary foldThreats(const SideState& side, CellSet& common, CellSet& keyCells, Counts&& counts) {
   ThreatSummary summary;
   clearSet(keyCells);
   const int fours = side.bucketStart[2];
@@ -19,12 +24,25 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
     unionInto(keyCells, four);
   }
   visitDoubleFourPairs(side, [&](const CellSet& a, const CellSet& b) {
+    if (!counts(a, b)) return false;
     if (summary.count++ == 0) fillSet(common);
     intersectWithUnion(common, a, b);
     for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
     return false;
   });
   return summary;
+}
+
+}  // namespace
+
+ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& keyCells) {
+  return foldThreats(side, common, keyCells, [](const CellSet&, const CellSet&) { return true; });
+}
+
+ThreatSummary collectAllowedThreats(const SideState& side, CellSet& common, CellSet& keyCells) {
+  return foldThreats(side, common, keyCells, [&side](const CellSet& a, const CellSet& b) {
+    return allowedDoubleFourPair(side, a, b);
+  });
 }
 
 }  // namespace morvel

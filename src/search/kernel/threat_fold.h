@@ -14,4 +14,8 @@ struct ThreatSummary {
 
 ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& keyCells);
 
+// The same under renju, leaving out the double-four points that the side
+// may not play (black's double fours other than a straight four).
+ThreatSummary collectAllowedThreats(const SideState& side, CellSet& common, CellSet& keyCells);
+
 }  // namespace morvel

@@ -58,6 +58,15 @@ inline bool visitDoubleFourPairs(const SideState& side, int begin, int end, Take
   return false;
 }
 
+// The cell that two windows of a double-four pair share.
+inline int sharedCell(const CellSet& a, const CellSet& b) {
+  for (int i = 0; i < a.wordCount; ++i) {
+    const SetWord both = a.words[i] & b.words[i];
+    if (both != 0) return (i << 6) + std::countr_zero(both);
+  }
+  return -1;
+}
+
 // Every window takes part.
 inline bool anyWindow(const CellSet&) { return true; }
 

@@ -25,7 +25,14 @@ void collectCandidates(const SideState& mover, const SideState& other, CellSet& 
 // A static value can pass +-10000 on a board full of one side's twos, and
 // those two values mean "no candidate" to the selection: such a cell would
 // leave the slot space while it still lies in a live window. Keep it in.
-int keepInRange(int score) { return std::clamp(score, 1 - kInfinity, kInfinity - 1); }
+// Under renju the lowest score of all is kept for the cells the mover may
+// not play, so that they come after every other.
+constexpr int kForbiddenScore = 1 - kInfinity;
+
+template <SearchRule rule>
+int keepInRange(int score) {
+  return std::clamp(score, rule == SearchRule::renju ? kForbiddenScore + 1 : kForbiddenScore, kInfinity - 1);
+}
 
 }  // namespace
 
@@ -43,14 +50,14 @@ int scoreRootCandidates(SideState& mover, SideState& other, int* candidates, int
       continue;
     }
     // A cell the mover may not play keeps its slot, for the windows through
-    // it, with the lowest score a candidate has.
+    // it, behind every cell it may: the root list ends before it.
     if (forbiddenMove<rule>(mover, s)) {
-      slotScores[s] = 1 - kInfinity;
+      slotScores[s] = kForbiddenScore;
       continue;
     }
     UndoRecordFor<rule> record;
     placeStone<rule>(mover, other, s, 6, record);
-    slotScores[s] = keepInRange(-quiescenceNode<rule>(other, mover, -kInfinity, kInfinity, ply + 1));
+    slotScores[s] = keepInRange<rule>(-quiescenceNode<rule>(other, mover, -kInfinity, kInfinity, ply + 1));
     undoStone<rule>(mover, other, record);
   }
   int out = 0;

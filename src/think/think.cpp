@@ -12,7 +12,6 @@
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
 #include "think/calibration.h"
-#include "think/forbidden_moves.h"
 #include "think/root_scoring.h"
 #include "think/root_search.h"
 #include "think/search_state.h"
@@ -107,11 +106,10 @@ Ticks emergencyDeadline(Ticks turnBudget, Ticks leftBudget) {
 template <SearchRule rule>
 int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) {
   const int candidates = scoreRootCandidates<rule>(mover, other, rootCandidates, 0, freeSlotCount, rootScores);
-  demoteForbiddenCandidates(mover, rootCandidates, candidates, rootScores);
   compactSlots(rootCandidates, candidates);
-  // No candidate, or only forbidden ones: the caller's fallback finds a
-  // cell, an allowed one if any is left.
-  if (candidates == 0 || isForbiddenSlot(mover, 0)) {
+  // No candidate, or only forbidden ones (they come last): the caller's
+  // fallback finds a cell, an allowed one if any is left.
+  if (candidates == 0 || forbiddenMove<rule>(mover, 0)) {
     bestSlot = -1;
     return -1;
   }
@@ -129,7 +127,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
 
   int nodes = 0;
   const int ownWin = threatSearch<rule>(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
-  if (ownWin >= 1 && bestSlot >= 0 && !isForbiddenSlot(mover, bestSlot)) {
+  if (ownWin >= 1 && bestSlot >= 0 && !forbiddenMove<rule>(mover, bestSlot)) {
     reportMovePlayed(0, bestSlot, ownWin);
     if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
     reportBestPlayed(bestSlot);
@@ -141,7 +139,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   // Only a search stopped by the deadline before its first root move leaves
   // no move of its own; the best-ordered cell is the answer then (the slot
   // left by a forced-win search may be forbidden to the mover).
-  if (bestSlot < 0 || isForbiddenSlot(mover, bestSlot)) bestSlot = 0;
+  if (bestSlot < 0 || forbiddenMove<rule>(mover, bestSlot)) bestSlot = 0;
   reportMovePlayed(deepestIteration, bestSlot, rootScores[bestSlot]);
   reportBestPlayed(bestSlot);
   return slotToCell[bestSlot];

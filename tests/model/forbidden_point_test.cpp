@@ -24,22 +24,30 @@ struct Diagram {
   int x = -1, y = -1;
 };
 
-Diagram readDiagram(const std::vector<std::string>& rows) {
-  Diagram d;
-  const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-  d.grid.reset(width, height);
-  d.board = rows;
+// The reference's board as the engine's grid, black as the engine's X.
+StoneGrid gridOf(const RenjuBoard& board) {
+  const int width = static_cast<int>(board[0].size()), height = static_cast<int>(board.size());
+  StoneGrid grid(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      char& c = d.board[y][x];
-      if (c == '*') {
-        d.x = x;
-        d.y = y;
-        c = '.';
-      }
-      d.grid.put(x + y * width, c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone);
+      const char c = board[y][x];
+      grid.put(x + y * width, c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone);
     }
   }
+  return grid;
+}
+
+Diagram readDiagram(const std::vector<std::string>& rows) {
+  Diagram d;
+  d.board = rows;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::size_t x = rows[y].find('*');
+    if (x == std::string::npos) continue;
+    d.x = static_cast<int>(x);
+    d.y = static_cast<int>(y);
+    d.board[y][x] = '.';
+  }
+  d.grid = gridOf(d.board);
   return d;
 }
 
@@ -150,16 +158,14 @@ TEST(ForbiddenPoint, AgreesWithThePlainReferenceOnRandomPositions) {
     const int whiteShare = std::uniform_int_distribution<int>(5, 25)(rng);
     const int span = std::uniform_int_distribution<int>(5, 11)(rng);
     RenjuBoard board = emptyRows(width, height);
-    StoneGrid grid(width, height);
     const int left = std::max(0, (width - span) / 2), top = std::max(0, (height - span) / 2);
     for (int y = top; y < std::min(height, top + span); ++y) {
       for (int x = left; x < std::min(width, left + span); ++x) {
         const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-        const char c = roll < blackShare ? 'B' : roll < blackShare + whiteShare ? 'W' : '.';
-        board[y][x] = c;
-        grid.put(x + y * width, c == 'B' ? kStoneX : c == 'W' ? kStoneO : kNoStone);
+        board[y][x] = roll < blackShare ? 'B' : roll < blackShare + whiteShare ? 'W' : '.';
       }
     }
+    StoneGrid grid = gridOf(board);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         if (board[y][x] != '.') continue;
@@ -182,21 +188,14 @@ TEST(ForbiddenPoint, EngineAndReferenceGiveTheSharedPositionsTheirAnswers) {
   const testing::RenjuPositionsFile file = testing::readRenjuPositionsFile(MORVEL_TESTS_DIR "/support/renju_positions.txt");
   ASSERT_GT(file.positions, 0);
   StoneGrid grid;
-  int gridOf = -1;
+  int gridPosition = -1;
   const std::string engine =
       testing::renjuDigest(file.seed, file.positions, [&](RenjuBoard& board, int position, int x, int y) {
-        const int width = static_cast<int>(board[0].size());
-        if (gridOf != position) {
-          grid.reset(width, static_cast<int>(board.size()));
-          for (std::size_t r = 0; r < board.size(); ++r) {
-            for (int c = 0; c < width; ++c) {
-              const char s = board[r][c];
-              grid.put(c + static_cast<int>(r) * width, s == 'B' ? kStoneX : s == 'W' ? kStoneO : kNoStone);
-            }
-          }
-          gridOf = position;
+        if (gridPosition != position) {
+          grid = gridOf(board);
+          gridPosition = position;
         }
-        return static_cast<int>(forbiddenShape(grid, x + y * width, kStoneX));
+        return static_cast<int>(forbiddenShape(grid, x + y * grid.width(), kStoneX));
       });
   const std::string reference = testing::renjuDigest(file.seed, file.positions, [](RenjuBoard& board, int, int x, int y) {
     const std::string shape = referenceForbidden(board, x, y);

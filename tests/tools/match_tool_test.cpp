@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "support/brain_process.h"
+#include "support/renju_positions.h"
 
 namespace {
 
@@ -139,12 +140,7 @@ TEST(MatchTool, RenjuJudgeAnswersTheSharedPositionsAsTheEngine) {
   char buffer[512];
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
   ASSERT_EQ(pclose(pipe), 0) << output;
-  std::ifstream in(file);
-  std::string digest;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("digest ", 0) == 0) digest = line;
-  }
-  EXPECT_EQ(output, digest + "\n");
+  EXPECT_EQ(output, morvel::testing::readRenjuPositionsFile(file).digest + "\n");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
   ++searchNodeCount;
   OtherThreats otherThreats;
   // Under renju a block that black may not play has already lost here.
-  const int decided = parryCheckFor<rule>(mover, other, ply, otherThreats);
+  const int decided = parryCheck<rule>(mover, other, ply, otherThreats);
   if (decided != 0) return decided;
   if (other.bucketStart[2] != 0) {
     // Each block here made a new four for the blocker; a chain long enough to

@@ -34,12 +34,9 @@ void findAllowedDoubleFourMove(const SideState& mover, const SideState& other, i
     findDoubleFourMove(mover, other, ply, move);
     return;
   }
-  CellSet& shared = plySets[ply];
   visitDoubleFourPairs(mover, [&](const CellSet& a, const CellSet& b) {
-    copySet(shared, a);
-    intersectInto(shared, b);
     if (!allowedDoubleFourPair(mover, a, b)) return false;
-    move = firstMember(shared);
+    move = sharedCell(a, b);
     return true;
   });
 }

@@ -12,7 +12,7 @@ namespace {
 // A four of the side to move whose forced block is no key cell may change
 // the course of the game. Under renju black makes no four on a forbidden
 // point.
-template <SearchRule rule = SearchRule::freeStyle>
+template <SearchRule rule>
 bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, const CellSet& keyCells) {
   for (int p = 0; p < mover.bucketStart[3]; ++p) {
     int c0, c1;
@@ -27,20 +27,6 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
   return false;
 }
 
-// The check once the mate check has come out 0.
-int parryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
-  CellSet& common = poolSets[0];
-  CellSet& keyCells = poolSets[1];
-  const ThreatSummary threats = collectThreats(other, common, keyCells);
-  if (threats.count == 0 || countMembers(common) > 0) {
-    otherThreats = OtherThreats::AllMet;
-    return 0;
-  }
-  otherThreats = OtherThreats::NotAllMet;
-  if (hasUsefulCounterFour(mover, threats, keyCells)) return 0;
-  return lossAt(ply + 4);
-}
-
 // Some member of the set that the mover may play.
 bool hasAllowedMember(const SideState& mover, const CellSet& set) {
   int members[kMaxSetMembers];
@@ -51,48 +37,47 @@ bool hasAllowedMember(const SideState& mover, const CellSet& set) {
   return false;
 }
 
-// The same under renju: black's double-four points that black may not
-// play threaten nothing, and black meets the threats and makes its
-// counter-four only on cells it may play.
-int renjuParryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
+// The check once the mate check has come out 0. Under renju black's
+// double-four points that black may not play threaten nothing, and black
+// meets the threats only on a cell it may play.
+template <SearchRule rule>
+int parryPastMate(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
   CellSet& common = poolSets[0];
   CellSet& keyCells = poolSets[1];
-  const ThreatSummary threats =
-      other.hasForbiddenPoints ? collectAllowedThreats(other, common, keyCells) : collectThreats(other, common, keyCells);
-  const bool met = mover.hasForbiddenPoints ? hasAllowedMember(mover, common) : countMembers(common) > 0;
+  constexpr bool renju = rule == SearchRule::renju;
+  const ThreatSummary threats = renju && other.hasForbiddenPoints ? collectAllowedThreats(other, common, keyCells)
+                                                                  : collectThreats(other, common, keyCells);
+  const bool met = renju && mover.hasForbiddenPoints ? hasAllowedMember(mover, common) : countMembers(common) > 0;
   if (threats.count == 0 || met) {
     otherThreats = OtherThreats::AllMet;
     return 0;
   }
   otherThreats = OtherThreats::NotAllMet;
-  if (hasUsefulCounterFour<SearchRule::renju>(mover, threats, keyCells)) return 0;
+  if (hasUsefulCounterFour<rule>(mover, threats, keyCells)) return 0;
   return lossAt(ply + 4);
 }
 
 }  // namespace
 
+template <SearchRule rule>
 int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
   otherThreats = OtherThreats::Unknown;
-  const int r = mateCheck(mover, other, ply);
+  const int r = mateCheckFor<rule>(mover, other, ply);
   if (r != 0) return r;
-  return parryPastMate(mover, other, ply, otherThreats);
+  return parryPastMate<rule>(mover, other, ply, otherThreats);
 }
 
+template <SearchRule rule>
 int parryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
   OtherThreats unused;
-  return parryPastMate(mover, other, ply, unused);
+  return parryPastMate<rule>(mover, other, ply, unused);
 }
 
-int renjuParryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats) {
-  otherThreats = OtherThreats::Unknown;
-  const int r = renjuMateCheck(mover, other, ply);
-  if (r != 0) return r;
-  return renjuParryPastMate(mover, other, ply, otherThreats);
-}
-
-int renjuParryCheckPastMate(const SideState& mover, const SideState& other, int ply) {
-  OtherThreats unused;
-  return renjuParryPastMate(mover, other, ply, unused);
-}
+template int parryCheck<SearchRule::freeStyle>(const SideState&, const SideState&, int, OtherThreats&);
+template int parryCheck<SearchRule::exactFive>(const SideState&, const SideState&, int, OtherThreats&);
+template int parryCheck<SearchRule::renju>(const SideState&, const SideState&, int, OtherThreats&);
+template int parryCheckPastMate<SearchRule::freeStyle>(const SideState&, const SideState&, int);
+template int parryCheckPastMate<SearchRule::exactFive>(const SideState&, const SideState&, int);
+template int parryCheckPastMate<SearchRule::renju>(const SideState&, const SideState&, int);
 
 }  // namespace morvel

@@ -152,7 +152,7 @@ int threatDefenceNode(SideState& defender, SideState& attacker, int alpha, int b
   if (mateCheckFor<rule>(attacker, defender, ply) <= 0) return kNoThreat;
   ++*nodeCount;
   // The defender's mate check above came out 0.
-  if (ply >= horizon - 1) return parryCheckPastMateFor<rule>(defender, attacker, ply);
+  if (ply >= horizon - 1) return parryCheckPastMate<rule>(defender, attacker, ply);
 
   int best = -kInfinity;
   CellSet& fourCells = poolSets[kFourCellsPool + ply];

@@ -122,13 +122,14 @@ const std::vector<BenchPosition>& pathPositions() {
 
 namespace {
 
-BenchPosition underRule(BenchPosition position, WindowRule rule) {
+BenchPosition underRule(BenchPosition position, GameRule rule) {
   position.rule = rule;
   return position;
 }
 
 BenchPosition underRenju(BenchPosition position, char black) {
-  position.renjuBlack = black;
+  position.rule = GameRule::renju;
+  position.black = black;
   return position;
 }
 
@@ -140,30 +141,30 @@ const std::vector<RuleBench>& ruleBenches() {
   static const std::vector<RuleBench> benches = {
       {"exact-five",
        {
-           underRule(benchPositions()[0], WindowRule::exactFive),
-           underRule(benchPositions()[1], WindowRule::exactFive),
+           underRule(benchPositions()[0], GameRule::exactFive),
+           underRule(benchPositions()[1], GameRule::exactFive),
            // The opponent's XOOOO.O makes six at its gap, no threat; nor
            // does the engine's XX.XXX. Its double three wins. Under free
            // style either gap would be a five.
            underRule(fromDiagram("exact win", 15, 15,
                                  {"", "", "", ".XOOOO.O", "", ".....XX", ".......X", ".......X", "", "", "",
                                   "..XX.XXX"}),
-                     WindowRule::exactFive),
+                     GameRule::exactFive),
            // The same dead four of the opponent, and its open three, which is
            // the threat to meet.
            underRule(fromDiagram("exact defence", 15, 15,
                                  {"", "", ".XOOOO.O", "", "", "....OOO", "", "..X...X", "", "......X", "", "X"}),
-                     WindowRule::exactFive),
+                     GameRule::exactFive),
            // The opponent's dead four again, and a four closed at one end
            // whose free end makes exactly five: the block goes there, not
            // into the gap of the dead one.
            underRule(fromDiagram("exact block", 15, 15,
                                  {"", "", ".XOOOO.O", "", "", "", "..XOOOO", "", "....X.X", "", "X...X"}),
-                     WindowRule::exactFive),
+                     GameRule::exactFive),
            // Sixes and fives on a small board, both sides near the edges.
            underRule(fromDiagram("exact 7x7", 7, 7,
                                  {"XX.XXX.", "O......", "..O....", ".O.X...", "O...X..", ".......", "OO.O..X"}),
-                     WindowRule::exactFive),
+                     GameRule::exactFive),
        }},
       {"renju",
        {
@@ -197,14 +198,7 @@ const std::vector<RuleBench>& ruleBenches() {
 
 void loadBenchPosition(const BenchPosition& position) {
   setupBoard(position.width, position.height);
-  setWindowRule('X', position.rule);
-  setWindowRule('O', position.rule);
-  if (position.renjuBlack != 0) {
-    const char black = position.renjuBlack, white = black == 'X' ? 'O' : 'X';
-    setWindowRule(black, WindowRule::exactFive);
-    setWindowRule(white, WindowRule::freeStyle);
-    setForbiddenPoints(black, true);
-  }
+  applyGameRule(position.rule, position.black);
   for (std::size_t i = 0; i < position.cells.size(); ++i) {
     if (position.cells[i] >= 0) applyMove(position.cells[i], i % 2 == 0 ? 'X' : 'O');
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "model/game_rule.h"
 
 namespace morvel::bench {
 
@@ -12,10 +13,9 @@ struct BenchPosition {
   int width;
   int height;
   std::vector<int> cells;  // stones in order, the engine's first; -1 skips a turn
-  WindowRule rule = WindowRule::freeStyle;  // both sides'
-  // Under renju, the letter of black (exact five and forbidden points);
-  // white then plays free style and rule is not read. 0 otherwise.
-  char renjuBlack = 0;
+  GameRule rule = GameRule::freeStyle;
+  // The letter of black, which only renju reads.
+  char black = 'X';
 };
 
 const std::vector<BenchPosition>& benchPositions();

@@ -31,6 +31,7 @@
 
 #include "model/apply_move.h"
 #include "model/board.h"
+#include "model/game_rule.h"
 #include "model/stone_grid.h"
 #include "search/kernel/leaf_stone.h"
 #include "search/kernel/ranking_check.h"
@@ -347,15 +348,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The rule comes first, so that the same bytes after it make the same
   // position under any rule.
   const int ruleByte = bytes.next();
-  const bool renju = (ruleByte & 2) != 0;
-  const bool exactFive = !renju && (ruleByte & 1) != 0;
-  setWindowRule('X', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
-  setWindowRule('O', exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
-  if (renju) {
-    const char black = (ruleByte & 4) != 0 ? 'X' : 'O';
-    setWindowRule(black, WindowRule::exactFive);
-    setForbiddenPoints(black, true);
-  }
+  const GameRule rule = (ruleByte & 2) != 0   ? GameRule::renju
+                        : (ruleByte & 1) != 0 ? GameRule::exactFive
+                                              : GameRule::freeStyle;
+  applyGameRule(rule, (ruleByte & 4) != 0 ? 'X' : 'O');
+  const bool renju = rule == GameRule::renju, exactFive = rule == GameRule::exactFive;
   std::vector<char> stones(static_cast<std::size_t>(cells), '.');
   const int realStones = bytes.next() % (cells / 2 + 1);
   for (int i = 0; i < realStones && !bytes.empty(); ++i) {

@@ -231,7 +231,7 @@ def request_move(brain, board, stones, mover, last, limits, board_mode):
         elapsed = time.monotonic() - start
         if line is None:
             return None, elapsed, "crash" if brain.gone() else "hang"
-        if line.startswith(("MESSAGE ", "DEBUG ")):
+        if line.startswith(("MESSAGE ", "DEBUG ", "INFO ")):
             continue
         move = parse_move(line)
         if move is None:

@@ -1,12 +1,16 @@
 #include "protocol/command_loop.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/apply_move.h"
 #include "model/forbidden_point.h"
 #include "platform/random.h"
+#include "protocol/board_program_commands.h"
 #include "protocol/input.h"
+#include "protocol/input_poll.h"
 #include "protocol/parse.h"
+#include "protocol/protocol_game.h"
 #include "think/think.h"
 #include "think/think_report.h"
 
@@ -15,73 +19,6 @@ namespace morvel {
 namespace {
 
 constexpr const char* kSizeError = "ERROR board size must be in range 5..21";
-constexpr const char* kNoGameError = "ERROR no game in progress: send START or RECTSTART first";
-
-int boardCells() { return protocol.boardWidth * protocol.boardHeight; }
-
-void writeMove(std::ostream& out, int cell) {
-  out << cell % protocol.boardWidth << ',' << cell / protocol.boardWidth << '\n';
-}
-
-void playStone(int cell, char letter) {
-  applyMove(cell, letter);
-  protocol.occupied[cell] = 1;
-  protocol.stoneAt[cell] = true;
-}
-
-void clearGameStones() {
-  for (bool& stone : protocol.stoneAt) stone = false;
-}
-
-void clearOccupancyMarks() {
-  for (int c = 0; c < boardCells(); ++c) protocol.occupied[c] = 0;
-}
-
-bool isLegalMove(int cell) { return cell >= 0 && cell < boardCells() && !protocol.stoneAt[cell]; }
-
-// Validates x,y for a stone; writes the reason of a refusal.
-bool checkCell(int x, int y, int& cell, const char*& reason) {
-  if (x < 0 || y < 0 || x >= protocol.boardWidth || y >= protocol.boardHeight) {
-    reason = "ERROR coordinates outside the board";
-    return false;
-  }
-  cell = x + y * protocol.boardWidth;
-  if (protocol.stoneAt[cell]) {
-    reason = "ERROR cell is already occupied";
-    return false;
-  }
-  return true;
-}
-
-void answerWithEngineMove(std::ostream& out) {
-  int move = think('X', protocol.turnBudget, protocol.leftBudget);
-  if (!isLegalMove(move)) {
-    move = fallbackMove();
-    if (move >= 0) reportCellPlayed(move, 0);
-  }
-  if (move < 0) {
-    out << "ERROR no free cell left\n";
-    return;
-  }
-  playStone(move, 'X');
-  writeMove(out, move);
-}
-
-// Builds a fresh model; false (with the game ended) when memory runs out.
-bool startGame(int width, int height, std::ostream& out) {
-  protocol.boardWidth = width;
-  protocol.boardHeight = height;
-  clearGameStones();
-  if (setupBoard(width, height) != 0) {
-    protocol.gameStarted = false;
-    out << "ERROR not enough memory for the board\n";
-    return false;
-  }
-  // Renju names black again at the first stone (settleBlack).
-  applyGameRule(protocol.rule, 'X');
-  protocol.gameStarted = true;
-  return true;
-}
 
 void acceptSize(bool valid, int width, int height, std::ostream& out) {
   if (!valid || width < kMinBoardSide || width > kMaxBoardSide || height < kMinBoardSide ||
@@ -110,13 +47,6 @@ Ticks budgetFromMilliseconds(int value) {
   return protocol.tickFrequency * (static_cast<Ticks>(value) - 500) / 1000;
 }
 
-bool boardIsEmpty() {
-  for (int c = 0; c < boardCells(); ++c) {
-    if (protocol.stoneAt[c]) return false;
-  }
-  return true;
-}
-
 // The rule applies at once to an empty board (the usual case, right after
 // START); a game under way keeps its rule, since the model cannot be rebuilt
 // without the order of its moves, and the next START, RESTART or BOARD
@@ -132,14 +62,6 @@ void commandRule(std::string_view word, std::ostream& out) {
   }
   protocol.rule = rule;
   if (protocol.gameStarted && boardIsEmpty()) applyGameRule(rule, 'X');
-}
-
-// The protocol never says who is black: under renju it is the side whose
-// stone comes first on an empty board, and before a BOARD the side to move
-// when the stones are even in number (Morvel moves after a BOARD). The model
-// takes its rule before its first stone.
-void settleBlack(char black) {
-  if (boardIsEmpty()) applyGameRule(protocol.rule, black);
 }
 
 void commandInfo(const Command& command, std::ostream& out) {
@@ -167,34 +89,37 @@ void commandInfo(const Command& command, std::ostream& out) {
   if (!parsed) return;
   if (equalsIgnoringCase(key, "timeout_turn")) protocol.turnBudget = budgetFromMilliseconds(value);
   if (equalsIgnoringCase(key, "time_left")) protocol.leftBudget = budgetFromMilliseconds(value);
+  // A board program's level; 0 or less lifts the cap.
+  if (equalsIgnoringCase(key, "max_node")) thinkCaps.nodes = value <= 0 ? 0 : std::max(value, kLeastNodeCap);
+  if (equalsIgnoringCase(key, "max_depth")) thinkCaps.depth = value <= 0 ? 0 : value;
 }
 
-void commandTurn(const Command& command, std::ostream& out) {
+LoopStatus commandTurn(const Command& command, std::ostream& out) {
   const Word& word = command.argument;
   int xy[2];
   if (!protocol.gameStarted) {
     out << kNoGameError << '\n';
-    return;
+    return LoopStatus::Continue;
   }
   if (word.overlong || !parseIntList(word.text, 2, xy)) {
     out << "ERROR expected TURN x,y\n";
-    return;
+    return LoopStatus::Continue;
   }
   int cell = 0;
   const char* reason = nullptr;
   if (!checkCell(xy[0], xy[1], cell, reason)) {
     out << reason << '\n';
-    return;
+    return LoopStatus::Continue;
   }
   settleBlack('O');
   playStone(cell, 'O');
-  answerWithEngineMove(out);
+  return answerWithEngineMove(out) ? LoopStatus::Continue : LoopStatus::End;
 }
 
-void commandBegin(std::ostream& out) {
+LoopStatus commandBegin(std::ostream& out) {
   if (!protocol.gameStarted) {
     out << kNoGameError << '\n';
-    return;
+    return LoopStatus::Continue;
   }
   const int first = drawRandom();
   const int second = drawRandom();
@@ -203,61 +128,19 @@ void commandBegin(std::ostream& out) {
   const int cell = x + y * protocol.boardWidth;
   if (protocol.stoneAt[cell]) {
     // A BEGIN on a board that already has stones: play a real move instead.
-    answerWithEngineMove(out);
-    return;
+    return answerWithEngineMove(out) ? LoopStatus::Continue : LoopStatus::End;
   }
   settleBlack('X');
   playStone(cell, 'X');
   writeMove(out, cell);
-}
-
-struct BoardStone {
-  int cell;
-  char letter;
-};
-
-// The stones of a BOARD block, or the reason for refusing it: the first
-// line, in order, that is malformed, off the board or on a cell listed before.
-const char* readBoardStones(const BoardLines& lines, BoardStone* stones, int& count) {
-  bool listed[kMaxCells] = {};
-  count = 0;
-  for (int i = 0; i < lines.count; ++i) {
-    const int* v = lines.values[i];
-    if (v[0] < 0 || v[1] < 0 || v[0] >= protocol.boardWidth || v[1] >= protocol.boardHeight) {
-      return "ERROR coordinates outside the board";
-    }
-    const int cell = v[0] + v[1] * protocol.boardWidth;
-    if (listed[cell]) return "ERROR cell is already occupied";
-    listed[cell] = true;
-    stones[count++] = {cell, v[2] == 1 ? 'X' : 'O'};
-  }
-  if (lines.malformedAt >= 0) return "ERROR expected x,y,owner lines before DONE";
-  return nullptr;
+  return LoopStatus::Continue;
 }
 
 LoopStatus commandBoard(const Command& command, std::ostream& out) {
   // The input ended inside the block: nothing to answer.
   if (!command.board.done) return LoopStatus::End;
-  if (!protocol.gameStarted) {
-    out << kNoGameError << '\n';
-    return LoopStatus::Continue;
-  }
-  BoardStone stones[kMaxCells];
-  int count = 0;
-  if (const char* reason = readBoardStones(command.board, stones, count)) {
-    out << reason << '\n';
-    return LoopStatus::Continue;
-  }
-  // The block is the whole position: start from an empty model so that a
-  // block resent in the middle of a game does not add stones twice.
-  clearOccupancyMarks();
-  if (!startGame(protocol.boardWidth, protocol.boardHeight, out)) return LoopStatus::Continue;
-  // Only the parity counts: stone counts that no game could reach (three of
-  // Morvel's stones and none of the opponent's) are played as they are.
-  settleBlack(count % 2 == 0 ? 'X' : 'O');
-  for (int i = 0; i < count; ++i) playStone(stones[i].cell, stones[i].letter);
-  answerWithEngineMove(out);
-  return LoopStatus::Continue;
+  if (!setPositionFromBlock(command, out)) return LoopStatus::Continue;
+  return answerWithEngineMove(out) ? LoopStatus::Continue : LoopStatus::End;
 }
 
 void commandRestart(std::ostream& out) {
@@ -267,25 +150,6 @@ void commandRestart(std::ostream& out) {
   }
   releaseBoard();
   if (startGame(protocol.boardWidth, protocol.boardHeight, out)) out << "OK\n";
-}
-
-// Black's forbidden points in the position, for board programs that mark
-// them: "FORBID " and each point as two-digit x and y, then ".", the points
-// in reading order (rows from the top, left to right). None under the other
-// rules.
-void commandShowForbidden(std::ostream& out) {
-  if (!protocol.gameStarted) {
-    out << kNoGameError << '\n';
-    return;
-  }
-  out << "FORBID ";
-  const SideState* black = sideX.hasForbiddenPoints ? &sideX : sideO.hasForbiddenPoints ? &sideO : nullptr;
-  for (int c = 0; black != nullptr && c < boardCells(); ++c) {
-    if (protocol.stoneAt[c] || !isForbidden(stoneGrid, c, black->stoneCode)) continue;
-    const int x = c % protocol.boardWidth, y = c / protocol.boardWidth;
-    out << x / 10 << x % 10 << y / 10 << y % 10;
-  }
-  out << ".\n";
 }
 
 void commandAbout(std::ostream& out) {
@@ -299,14 +163,20 @@ LoopStatus dispatch(const Command& command, std::ostream& out) {
   switch (command.kind) {
     case CommandKind::Start: commandStart(command, out); break;
     case CommandKind::Info: commandInfo(command, out); break;
-    case CommandKind::Turn: commandTurn(command, out); break;
-    case CommandKind::Begin: commandBegin(out); break;
+    case CommandKind::Turn: return commandTurn(command, out);
+    case CommandKind::Begin: return commandBegin(out);
     case CommandKind::Board: return commandBoard(command, out);
     case CommandKind::Restart: commandRestart(out); break;
     case CommandKind::End: return LoopStatus::End;
     case CommandKind::RectStart: commandRectStart(command, out); break;
     case CommandKind::About: commandAbout(out); break;
-    case CommandKind::ShowForbidden: commandShowForbidden(out); break;
+    case CommandKind::ShowForbidden:
+    case CommandKind::SetPosition:
+    case CommandKind::ShowInfo:
+    case CommandKind::HashClear:
+    case CommandKind::Stop:
+    case CommandKind::Takeback:
+    case CommandKind::DatabaseQuery: return runBoardProgramCommand(command, out);
     case CommandKind::Play:
     case CommandKind::Unknown: out << "UNKNOWN\n"; break;
   }
@@ -319,6 +189,7 @@ void resetProtocol() {
   releaseBoard();
   protocol = ProtocolState{};
   protocol.tickFrequency = counterFrequency();
+  thinkCaps = ThinkCaps{};
 }
 
 int fallbackMove() {
@@ -395,9 +266,12 @@ int runCommandLoop(std::istream& in, std::ostream& out) {
   constexpr std::size_t kChunk = 4096;
   char chunk[kChunk];
   for (;;) {
-    std::size_t n = 0;
+    // What a think read ahead comes before what is still in the stream.
+    std::size_t n = takeHeldInput(chunk, kChunk);
     int c = 0;
-    while (n < kChunk && (c = buf->sbumpc()) != std::char_traits<char>::eof()) {
+    if (n == 0 && inputEndedDuringThink()) c = std::char_traits<char>::eof();
+    const bool fromStream = n == 0 && c == 0;
+    while (fromStream && n < kChunk && (c = buf->sbumpc()) != std::char_traits<char>::eof()) {
       chunk[n++] = static_cast<char>(c);
       if (c == '\n') break;
     }

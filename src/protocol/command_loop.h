@@ -8,8 +8,8 @@
 
 #include "model/board.h"
 #include "platform/clock.h"
+#include "model/game_rule.h"
 #include "protocol/command_reader.h"
-#include "protocol/game_rule.h"
 
 namespace morvel {
 
@@ -20,8 +20,14 @@ struct ProtocolState {
   // Stones put down since the last START: they decide the fallback move and
   // survive RESTART, so a restarted game avoids the old game's cells first.
   int occupied[kMaxCells] = {};
-  // Stones of the game in progress: they decide what is a legal move.
+  // Stones of the game in progress: they decide what is a legal move. Their
+  // order and owners let a TAKEBACK rebuild the game without one of them.
   bool stoneAt[kMaxCells] = {};
+  char stoneOwner[kMaxCells] = {};
+  int stoneOrder[kMaxCells] = {};
+  int stoneCount = 0;
+  // Under renju, the side named black when the game's first stone came.
+  char black = 'X';
   Ticks tickFrequency = 0;
   Ticks turnBudget = 0;
   Ticks leftBudget = 0;

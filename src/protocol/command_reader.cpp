@@ -15,11 +15,22 @@ CommandKind commandKindOf(const Word& word) {
       {"BEGIN", CommandKind::Begin},     {"PLAY", CommandKind::Play},       {"BOARD", CommandKind::Board},
       {"RESTART", CommandKind::Restart}, {"END", CommandKind::End},         {"RECTSTART", CommandKind::RectStart},
       {"ABOUT", CommandKind::About},     {"YXSHOWFORBID", CommandKind::ShowForbidden},
+      {"YXBOARD", CommandKind::SetPosition},
+      {"YXSHOWINFO", CommandKind::ShowInfo},
+      {"YXHASHCLEAR", CommandKind::HashClear},
+      {"YXSTOP", CommandKind::Stop},
+      {"STOP", CommandKind::Stop},
+      {"TAKEBACK", CommandKind::Takeback},
+      {"YXQUERYDATABASEALLT", CommandKind::DatabaseQuery},
   };
   for (const auto& c : kCommands) {
     if (equalsIgnoringCase(word.text, c.name)) return c.kind;
   }
   return CommandKind::Unknown;
+}
+
+bool takesBlock(CommandKind kind) {
+  return kind == CommandKind::Board || kind == CommandKind::SetPosition || kind == CommandKind::DatabaseQuery;
 }
 
 std::size_t CommandReader::take(std::string_view bytes) {
@@ -103,16 +114,18 @@ void CommandReader::completeWord(const Word& word) {
         case CommandKind::Start:
         case CommandKind::RectStart:
         case CommandKind::Turn:
+        case CommandKind::Takeback:
           expect_ = Expect::Argument;
           return;
         case CommandKind::Info:
           expect_ = Expect::InfoLine;
           return;
-        case CommandKind::Board:
-          expect_ = Expect::BoardWord;
-          return;
         default:
-          complete_ = true;
+          if (takesBlock(command_.kind)) {
+            expect_ = Expect::BoardWord;
+          } else {
+            complete_ = true;
+          }
           return;
       }
     case Expect::Argument:
@@ -120,7 +133,9 @@ void CommandReader::completeWord(const Word& word) {
       complete_ = true;
       return;
     case Expect::BoardWord:
-      if (!word.overlong && word.text == "DONE") {
+      // Managers write DONE, board programs done: a block that waited for
+      // the capitals would never end.
+      if (!word.overlong && equalsIgnoringCase(word.text, "DONE")) {
         command_.board.done = true;
         complete_ = true;
         return;

@@ -16,11 +16,36 @@
 
 namespace morvel {
 
-enum class CommandKind { Start, Info, Turn, Begin, Play, Board, Restart, End, RectStart, About, ShowForbidden, Unknown };
+// The managers' commands, then the words that analysis boards add (the YX
+// words, STOP, TAKEBACK).
+enum class CommandKind {
+  Start,
+  Info,
+  Turn,
+  Begin,
+  Play,
+  Board,
+  Restart,
+  End,
+  RectStart,
+  About,
+  ShowForbidden,
+  SetPosition,
+  ShowInfo,
+  HashClear,
+  Stop,
+  Takeback,
+  DatabaseQuery,
+  Unknown
+};
 
 // The protocol's command words, matched without regard to case; an overlong
 // word is no command.
 CommandKind commandKindOf(const Word& word);
+
+// Whether the command's block of lines runs up to DONE: BOARD, YXBOARD and
+// a board's database query.
+bool takesBlock(CommandKind kind);
 
 // The x,y,owner lines of a BOARD block as read, checked against the board
 // only when the command is carried out.
@@ -33,9 +58,9 @@ struct BoardLines {
 
 struct Command {
   CommandKind kind = CommandKind::Unknown;
-  Word argument;         // START, RECTSTART, TURN: the word after the command
+  Word argument;         // START, RECTSTART, TURN, TAKEBACK: the word after the command
   std::string infoLine;  // INFO: the rest of the line, cut at its limit
-  BoardLines board;      // BOARD
+  BoardLines board;      // BOARD, YXBOARD
 };
 
 class CommandReader {

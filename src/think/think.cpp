@@ -6,6 +6,7 @@
 
 #include "model/board.h"
 #include "platform/random.h"
+#include "search/kernel/node_counter.h"
 #include "search/kernel/score.h"
 #include "search/kernel/stone.h"
 #include "search/kernel/stop_signal.h"
@@ -40,7 +41,15 @@ NodeLimits calibrate(SideState& mover, SideState& other, Ticks softBudget) {
   const Ticks remaining = softBudget - (timing.end - thinkStart);
   if (fixedSchedule != nullptr) return {fixedSchedule->winNodeLimit, fixedSchedule->refuteNodeLimit};
   const Ticks perBatch = timing.ticks / timing.batches;
-  return {nodeLimitFor(remaining, 30, perBatch), nodeLimitFor(remaining, 150, perBatch)};
+  NodeLimits limits{nodeLimitFor(remaining, 30, perBatch), nodeLimitFor(remaining, 150, perBatch)};
+  // Under a node cap the forced-win searches get the shares of it that they
+  // get of the time, or a level with unlimited time would spend its whole
+  // cap on them and never reach the root search.
+  if (thinkCaps.nodes > 0) {
+    limits.win = std::min(limits.win, thinkCaps.nodes / 30);
+    limits.refute = std::min(limits.refute, thinkCaps.nodes / 150);
+  }
+  return limits;
 }
 
 bool immediateAnswer(int candidates) {
@@ -74,8 +83,14 @@ int rootListLength() {
 template <SearchRule rule>
 void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
   int rootList[kMaxCells];
-  const int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
-  for (int depth = 6; depth <= deepest; depth += 2) {
+  int first = kFirstIteration;
+  int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
+  if (thinkCaps.depth > 0) {
+    const int cap = std::max(thinkCaps.depth, kShallowestIteration);
+    if (cap < kFirstIteration) first = deepest = cap;
+    else deepest = std::min(deepest, cap);
+  }
+  for (int depth = first; depth <= deepest; depth += 2) {
     for (int i = 0; i < length; ++i) rootList[i] = i;
     reportDepthBegins();
     const Ticks tS = readCounter();
@@ -155,7 +170,9 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   hardBudget = fixedSchedule != nullptr ? std::numeric_limits<Ticks>::max() : budgets.hard;
   thinkStart = readCounter();
   seedRandom(static_cast<std::uint32_t>(thinkStart));
-  armDeadline(emergencyDeadline(turnBudget, leftBudget));
+  const std::uint64_t nodeStop = thinkCaps.nodes > 0 ? searchNodeCount + static_cast<std::uint64_t>(thinkCaps.nodes)
+                                                     : std::numeric_limits<std::uint64_t>::max();
+  armDeadline(emergencyDeadline(turnBudget, leftBudget), nodeStop);
   deepestIteration = 0;
   winNodeLimit = refuteNodeLimit = 0;
   beginReport();

@@ -18,6 +18,25 @@ struct FixedSchedule {
 };
 inline const FixedSchedule* fixedSchedule = nullptr;
 
+// A board program's level, set by the command loop: at most `nodes` nodes
+// a think (the searches stop at their first look at the clock past them)
+// and root iterations no deeper than `depth`; 0 is no cap. Neither binds
+// the time limits, which still end a think first when they come first.
+struct ThinkCaps {
+  int nodes = 0;
+  int depth = 0;
+};
+inline ThinkCaps thinkCaps;
+
+// Root scoring and the immediate answers alone take hundreds of nodes, and
+// the searches look at their budgets only every few thousand: a smaller
+// node cap would end every think before its first root move.
+constexpr int kLeastNodeCap = 10000;
+// The root iterations go 6, 8, ... 14; a capped think runs only the even
+// depths up to its cap, or a single iteration below 6, never below 3.
+constexpr int kFirstIteration = 6;
+constexpr int kShallowestIteration = 3;
+
 // Chooses the move of side ('X' the engine, anything else the opponent) in the
 // current position. Returns the cell index, or -1 when it has no move.
 int think(char side, Ticks turnBudget, Ticks leftBudget);

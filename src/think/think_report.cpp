@@ -1,5 +1,6 @@
 #include "think/think_report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -34,20 +35,51 @@ void writeRealtimeCell(const char* what, int cell) {
 
 void writeRealtime(const char* what, int slot) { writeRealtimeCell(what, slotToCell[slot]); }
 
-// "depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>".
+// The chances of the side to move that boards show beside the score: the
+// score on a logistic curve, a decided result as certain.
+double winRate(int score) {
+  if (score > kDecidedLine) return 1.0;
+  if (score < -kDecidedLine) return 0.0;
+  return 1.0 / (1.0 + std::exp(-score / 400.0));
+}
+
+// The block that analysis boards fill their panel of lines from, after the
+// summary line: one line of the search, in their words.
+void writeSearchBlock(int depth, const char* scoreText, int score, unsigned long long nodes, Ticks ticks,
+                      const char* line) {
+  const long long ms = ticks * 1000 / counterFrequency();
+  const unsigned long long speed =
+      ticks > 0 ? static_cast<unsigned long long>(static_cast<double>(nodes) * static_cast<double>(counterFrequency()) /
+                                                  static_cast<double>(ticks))
+                : nodes;
+  char text[256 + (kPlySetCount + 1) * 8];
+  std::snprintf(text, sizeof text,
+                "INFO PV 0\nINFO NUMPV 1\nINFO DEPTH %d\nINFO SELDEPTH %d\nINFO NODES %llu\nINFO TOTALNODES %llu\n"
+                "INFO TOTALTIME %lld\nINFO SPEED %llu\nINFO EVAL %s\nINFO WINRATE %.4f\nINFO BESTLINE%s\nINFO PV DONE\n",
+                depth, depth, nodes, nodes, ms, speed, scoreText, winRate(score), line);
+  *thinkOutput << text << std::flush;
+}
+
+// "depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>", and the boards' block.
 void writeSummary(int depth, bool cut, int score, const int* cells, int length) {
   char scoreText[16];
   writeScore(score, scoreText);
-  const long long ms = (readCounter() - thinkStart) * 1000 / counterFrequency();
-  char text[64 + (kPlySetCount + 1) * 8];
-  int at = std::snprintf(text, sizeof text, "depth %d%s ev %s n %llu tm %lld pv", depth, cut ? "*" : "", scoreText,
-                         static_cast<unsigned long long>(searchNodeCount - nodesAtStart), ms);
+  const Ticks ticks = readCounter() - thinkStart;
+  const long long ms = ticks * 1000 / counterFrequency();
+  const unsigned long long nodes = searchNodeCount - nodesAtStart;
+  char line[(kPlySetCount + 1) * 8];
+  int at = 0;
+  line[0] = '\0';
   for (int i = 0; i < length; ++i) {
     char cell[16];
     writeCell(cells[i], cell);
-    at += std::snprintf(text + at, sizeof text - static_cast<std::size_t>(at), " %s", cell);
+    at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " %s", cell);
   }
+  char text[64 + sizeof line];
+  std::snprintf(text, sizeof text, "depth %d%s ev %s n %llu tm %lld pv%s", depth, cut ? "*" : "", scoreText, nodes, ms,
+                line);
   writeLine(text);
+  writeSearchBlock(depth, scoreText, score, nodes, ticks, line);
 }
 
 void writeBestSummary(int depth, bool cut) {

@@ -4,6 +4,7 @@
 
 #include "model/apply_move.h"
 #include "model/board.h"
+#include "model/game_rule.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "think/think.h"
@@ -20,7 +21,7 @@ constexpr int kMoves[][2] = {{6, 8}, {8, 9}, {8, 8}, {7, 8}, {7, 9}, {6, 7}, {5,
 
 }  // namespace
 
-void warmUp(int milliseconds, SearchRule rule) {
+void warmUp(int milliseconds, GameRule rule) {
   const RandomState random = randomState();
   std::ostream* const output = thinkOutput;
   thinkOutput = nullptr;
@@ -30,9 +31,7 @@ void warmUp(int milliseconds, SearchRule rule) {
   for (Ticks now = readCounter(); now < end; now = readCounter()) {
     if (setupBoard(kSide, kSide) != 0) break;
     // The position has an even number of stones: X, to move, is black.
-    setWindowRule('X', rule == SearchRule::freeStyle ? WindowRule::freeStyle : WindowRule::exactFive);
-    setWindowRule('O', rule == SearchRule::exactFive ? WindowRule::exactFive : WindowRule::freeStyle);
-    setForbiddenPoints('X', rule == SearchRule::renju);
+    applyGameRule(rule, 'X');
     int mover = 0;
     for (const auto& move : kMoves) {
       applyMove(move[0] + move[1] * kSide, mover == 0 ? 'X' : 'O');

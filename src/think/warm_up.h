@@ -8,8 +8,7 @@
 // lets the host compile what the searches run. The searches are built once
 // per rule (search_rule.h), so the warm-up thinks under the rule the session
 // is expected to play.
-#include "model/board.h"
-#include "search/kernel/search_rule.h"
+#include "model/game_rule.h"
 
 namespace morvel {
 
@@ -21,6 +20,6 @@ constexpr int kWarmUpMilliseconds = 250;
 // renju the side to move is black), for about `milliseconds`. Leaves no
 // board set up, and the random generator as it was, so that the session
 // after it plays as one without it.
-void warmUp(int milliseconds, SearchRule rule = SearchRule::freeStyle);
+void warmUp(int milliseconds, GameRule rule = GameRule::freeStyle);
 
 }  // namespace morvel

@@ -83,16 +83,19 @@ TEST(GameRule, SessionsUnderEachRule) {
                                           kSixOrBlock,
        {"OK", "*", "OK", "4,0", "OK", "4,0"}},
       {"values Morvel does not play leave the rule",
-       "START 9\nINFO rule 1\nINFO rule x\nINFO rule -1\nINFO rule 2\nINFO rule 3\nINFO rule 5\n"
+       "START 9\nINFO rule 1\nINFO rule x\nINFO rule -1\nINFO rule 3\nINFO rule 5\n"
        "INFO rule 2147483648\nINFO rule\n" + kSixOrBlock,
        {"OK", "MESSAGE rule -1 is not supported; playing exact five",
-        "MESSAGE rule 2 is not supported; playing exact five", "MESSAGE rule 3 is not supported; playing exact five",
+        "MESSAGE rule 3 is not supported; playing exact five",
         "MESSAGE rule 5 is not supported; playing exact five",
         "MESSAGE rule 2147483648 is not supported; playing exact five", "4,0"}},
       {"a value Morvel does not play under free style", "INFO Rule 6\nSTART 9\n" + kSixOrBlock,
        {"MESSAGE rule 6 is not supported; playing free style", "OK", "4,4"}},
       {"renju: white wins with six", "INFO rule 4\nSTART 9\n" + kOverlineAsWhite, {"OK", "3,4"}},
       {"renju: black may not make six", "INFO rule 4\nSTART 9\n" + kOverlineAsBlack, {"OK", "!3,4"}},
+      {"analysis boards' renju is 2", "INFO rule 2\nSTART 9\n" + kOverlineAsBlack + "START 9\n" +
+                                          kOpponentsDoubleFourPoint + "YXSHOWFORBID\n",
+       {"OK", "!3,4", "OK", "*", "FORBID 0404."}},
       {"exact five wins with the double four", "INFO rule 1\nSTART 9\n" + kDoubleFourPoint, {"OK", "4,4"}},
       {"renju: black passes over its double-four point", "INFO rule 4\nSTART 9\n" + kDoubleFourPoint,
        {"OK", "!4,4"}},
@@ -129,6 +132,12 @@ TEST(GameRule, BlackIsTheSideOfTheFirstStone) {
       {"a rule sent mid-game waits", "START 9\nTURN 4,4\nINFO rule 4\nTURN 0,0\n", 0},
       {"RESTART takes it up", "START 9\nTURN 4,4\nINFO rule 4\nRESTART\nTURN 0,0\n", 'O'},
       {"exact five has no forbidden points", "INFO rule 1\nSTART 9\nBEGIN\n", 0},
+      {"2 is renju", "INFO rule 2\nSTART 9\nTURN 4,4\n", 'O'},
+      {"YXBOARD settles black as BOARD does", "INFO rule 4\nSTART 9\nyxboard\n0,0,2\ndone\n", 'O'},
+      {"a TURN after YXBOARD leaves black as settled", "INFO rule 4\nSTART 9\nyxboard\n0,0,1\n1,1,2\ndone\nturn 2,2\n",
+       'X'},
+      {"TAKEBACK leaves black as it was, whatever the count", "INFO rule 4\nSTART 9\nyxboard\n0,0,1\n1,1,2\ndone\n"
+       "takeback 1,1\n", 'X'},
   };
   for (const auto& c : cases) {
     std::ostringstream out;

@@ -24,7 +24,7 @@ std::string randomNumber(std::mt19937& rng) {
 }
 
 std::string randomCommand(std::mt19937& rng) {
-  switch (rng() % 16) {
+  switch (rng() % 24) {
     case 0: return "START " + randomNumber(rng) + "\n";
     case 1: return "RECTSTART " + randomNumber(rng) + "," + randomNumber(rng) + "\n";
     case 2: return "RESTART\r\n";
@@ -46,6 +46,19 @@ std::string randomCommand(std::mt19937& rng) {
     case 12: return std::string(1, static_cast<char>(rng() % 256)) + "\n";
     case 13: return "INFO rule " + randomNumber(rng) + "\n";
     case 14: return "YXSHOWFORBID\n";
+    case 15: {
+      // Analysis boards' words, in their lower case.
+      std::string block = rng() % 2 ? "yxboard\n" : "yxquerydatabaseallt\n";
+      for (int i = static_cast<int>(rng() % 6); i > 0; --i) {
+        block += randomNumber(rng) + "," + randomNumber(rng) + "," + std::to_string(1 + rng() % 3) + "\n";
+      }
+      return block + "done\n";
+    }
+    case 16: return "takeback " + randomNumber(rng) + "," + randomNumber(rng) + "\n";
+    case 17: return rng() % 2 ? "yxstop\n" : "STOP\n";
+    case 18: return rng() % 2 ? "yxshowinfo\n" : "yxhashclear\n";
+    case 19: return "INFO max_node " + randomNumber(rng) + "\n";
+    case 20: return "INFO max_depth " + randomNumber(rng) + "\n";
     default: return "INFO timeout_turn 600\n";
   }
 }
@@ -55,6 +68,7 @@ bool knownReply(const std::string& line) {
                                                "https://github.com/morvel-engine/morvel"};
   const std::regex forbidden("FORBID (\\d{4})*[.]");
   return fixed.count(line) || line.rfind("ERROR ", 0) == 0 || line.rfind("MESSAGE ", 0) == 0 ||
+         line.rfind("INFO ", 0) == 0 ||
          std::regex_match(line, forbidden) ||
          testing::isMoveLine(line, 21, 21);
 }
@@ -69,11 +83,13 @@ void checkLinesOfThinks(const std::vector<std::string>& lines, int stream, const
     // The one reply to an INFO rule with a value Morvel does not play.
     const std::regex refusal("MESSAGE rule [-+]*\\d+ is not supported; playing (free style|exact five|renju)");
     if (std::regex_match(line, refusal)) continue;
+    // YXSHOWINFO's answer.
+    if (line == "MESSAGE INFO MAX_THREAD_NUM 1" || line == "MESSAGE INFO MAX_HASH_SIZE 0") continue;
     const bool forcedWin = line.size() > 11 && line.compare(line.size() - 3, 3, "...") == 0;
     ASSERT_TRUE(thinkDetail != 0 || forcedWin) << "stream " << stream << ", " << detail << ": " << line;
     ASSERT_LT(i + 1, lines.size()) << "stream " << stream << ": a think's line after its move";
     const std::string& next = lines[i + 1];
-    ASSERT_TRUE(next.rfind("MESSAGE ", 0) == 0 || testing::isMoveLine(next, 21, 21))
+    ASSERT_TRUE(next.rfind("MESSAGE ", 0) == 0 || next.rfind("INFO ", 0) == 0 || testing::isMoveLine(next, 21, 21))
         << "stream " << stream << ": " << line << " then " << next;
   }
 }

@@ -1,12 +1,14 @@
 // What a brain prints when an analysing board program asks for the search's
 // detail (INFO show_detail), read whole from a brain process on fixed
-// positions: every line before the move a MESSAGE of a known form, each
+// positions: every line before the move a MESSAGE of a known form or the
+// INFO block that follows each summary and repeats it in boards' words, each
 // root move's search begun and ended in order, every line of best moves
 // legal on the board, and the last BEST and the last line naming the move
 // played. Asked for nothing (or for nothing valid), the brain prints what it
 // always has.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -68,6 +70,43 @@ const std::regex kSummary(R"(MESSAGE depth (\d+)(\*?) ev (-?\d+|[+-]M\d+) n (\d+
 const std::regex kForcedWinLine(R"(MESSAGE (\d+)\.\.\.)");
 const std::regex kMove(R"((\d+),(\d+))");
 
+// The block after a summary: the same depth, nodes, score and line, the
+// time and speed in its units, and the score as a chance of winning.
+std::size_t checkSearchBlock(const std::vector<std::string>& lines, std::size_t at, const std::smatch& summary,
+                             const char* name) {
+  const std::string depth = summary[1], ev = summary[3], nodes = summary[4], ms = summary[5];
+  const std::string pv = summary[6];
+  const std::vector<std::string> expected = {"INFO PV 0", "INFO NUMPV 1", "INFO DEPTH " + depth,
+                                             "INFO SELDEPTH " + depth, "INFO NODES " + nodes,
+                                             "INFO TOTALNODES " + nodes, "INFO TOTALTIME " + ms, "INFO SPEED *",
+                                             "INFO EVAL " + ev, "INFO WINRATE *", "INFO BESTLINE" + pv, "INFO PV DONE"};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    if (at + k >= lines.size()) {
+      ADD_FAILURE() << name << ": the block ends early";
+      return lines.size();
+    }
+    const std::string& line = lines[at + k];
+    if (expected[k].back() != '*') {
+      EXPECT_EQ(line, expected[k]) << name;
+      continue;
+    }
+    const std::string prefix = expected[k].substr(0, expected[k].size() - 1);
+    if (line.rfind(prefix, 0) != 0) {
+      ADD_FAILURE() << name << ": " << line << " where " << prefix << "was due";
+      continue;
+    }
+    const double value = std::stod(line.substr(prefix.size()));
+    if (prefix == "INFO WINRATE ") {
+      const double expectedRate = ev[0] == '+' ? 1.0 : ev[0] == '-' && ev[1] == 'M' ? 0.0 : 1.0 / (1.0 + std::exp(-std::stod(ev) / 400.0));
+      EXPECT_NEAR(value, expectedRate, 0.00005) << name << ": " << line << " for ev " << ev;
+      EXPECT_EQ(line.size() - line.find('.'), 5u) << name << ": four decimals in " << line;
+    } else {
+      EXPECT_GE(value, 0.0) << name << ": " << line;
+    }
+  }
+  return at + expected.size();
+}
+
 struct Think {
   std::vector<std::string> summaries;  // the ev and pv of each, as printed
   std::string lastEv, lastPv, lastBest, move;
@@ -111,6 +150,7 @@ Think readThink(const Diagram& d, const std::vector<std::string>& lines) {
       t.lastEv = m[3];
       t.lastPv = m[6].str().substr(1);
       t.summaries.push_back(line);
+      i = checkSearchBlock(lines, i + 1, m, d.name) - 1;
       std::set<std::string> seen;
       std::istringstream pv(t.lastPv);
       for (std::string cell; pv >> cell;) {
@@ -158,8 +198,10 @@ TEST(BrainProcess, SearchDetailBitsAndValuesThatAskForNothing) {
   EXPECT_TRUE(five(onlyLive));
   EXPECT_EQ(onlyLive[1], "MESSAGE REALTIME BEST " + onlyLive[2]);
   const auto onlySummary = think(kFive, "INFO SHOW_DETAIL 2\n");
-  ASSERT_EQ(onlySummary.size(), 3u);
+  ASSERT_EQ(onlySummary.size(), 15u);
   EXPECT_EQ(onlySummary[1].rfind("MESSAGE depth 0 ev +M1 ", 0), 0u) << onlySummary[1];
+  EXPECT_EQ(onlySummary[2], "INFO PV 0");
+  EXPECT_EQ(onlySummary[12], "INFO BESTLINE " + onlySummary[14]) << "the block's line is the move played";
   for (const char* detail : {"", "INFO show_detail 0\n", "INFO show_detail -3\n", "INFO show_detail x\n",
                              "INFO show_detail\n", "INFO show_detail 4\n", "INFO show_detail 3\nINFO show_detail 0\n"}) {
     const auto lines = think(kFive, detail);

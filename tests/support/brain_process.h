@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,40 @@ inline BrainRun runBrain(const std::string& input, const std::string& args = "",
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   unlink(path);
+  return run;
+}
+
+// Runs the brain with its input through a pipe, written in parts: each
+// part is written whole, then the writer waits pauseMs before the next, as
+// a board program does between a request and its user's next click.
+struct PacedPart {
+  std::string text;
+  int pauseMs = 0;
+};
+inline BrainRun runBrainPaced(const std::vector<PacedPart>& parts) {
+  std::vector<std::string> paths;
+  std::string writer = "{ ";
+  for (const PacedPart& part : parts) {
+    char path[] = "/tmp/morvel-part-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    { std::ofstream(path, std::ios::binary) << part.text; }
+    paths.push_back(path);
+    writer += "cat " + std::string(path) + "; sleep " + std::to_string(part.pauseMs / 1000.0) + "; ";
+  }
+  writer += "}";
+  BrainRun run;
+  const std::string command = "bash -c '" + writer + " | timeout 60 " + brainPath() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe != nullptr) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  for (const auto& path : paths) unlink(path.c_str());
   return run;
 }
 

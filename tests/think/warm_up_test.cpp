@@ -15,7 +15,7 @@ namespace morvel {
 namespace {
 
 TEST(WarmUp, LeavesNoBoardNoOutputAndTheRandomDrawsAsTheyWere) {
-  for (const SearchRule rule : {SearchRule::freeStyle, SearchRule::exactFive, SearchRule::renju}) {
+  for (const GameRule rule : {GameRule::freeStyle, GameRule::exactFive, GameRule::renju}) {
     installClock(systemClock());
     seedRandom(42);
     const RandomState before = randomState();

@@ -17,6 +17,7 @@
 #include "model/apply_move.h"
 #include "model/board.h"
 #include "model/forbidden_point.h"
+#include "model/game_rule.h"
 #include "support/brain_process.h"
 #include "think/search_state.h"
 
@@ -88,9 +89,7 @@ void checkGames(const std::string& games) {
     const std::string result = (*it)[3];
     const std::string moves = (*it)[4];
     setupBoard(size, size);
-    setWindowRule('X', WindowRule::exactFive);
-    setWindowRule('O', renju ? WindowRule::freeStyle : WindowRule::exactFive);
-    setForbiddenPoints('X', renju);
+    applyGameRule(renju ? GameRule::renju : GameRule::exactFive, 'X');
     for (std::size_t i = 0; i + 5 < moves.size() + 1; i += 6) {
       const int x = moves[i + 3] - 'a', y = moves[i + 4] - 'a';
       const bool black = moves[i + 1] == 'B';

@@ -66,9 +66,8 @@ EMSCRIPTEN_KEEPALIVE void startSession(int expectedRule) {
   // A browser coarsens its clock, and the think step must time its
   // placements for long enough on such a clock.
   morvel::installClock(morvel::withMeasuredStep(morvel::systemClock()));
-  const morvel::SearchRule rule = expectedRule == 1   ? morvel::SearchRule::exactFive
-                                  : expectedRule == 4 ? morvel::SearchRule::renju
-                                                      : morvel::SearchRule::freeStyle;
+  morvel::GameRule rule = morvel::GameRule::freeStyle;
+  morvel::gameRuleOf(expectedRule, rule);
   morvel::warmUp(morvel::kWarmUpMilliseconds, rule);
   hostOut.clear();
   loop.emplace(hostOut);

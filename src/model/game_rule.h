@@ -1,9 +1,11 @@
 #pragma once
-// The rules a manager may ask for with INFO rule. The values are Gomocup's:
-// a set of bits of which Morvel plays none (free style: five or more wins),
-// 1 (exact five: six or more in a row wins nothing) and 4 (renju: black wins
-// with exactly five and may not make an overline, a double four or a double
-// three; white wins with five or more).
+// The rules Morvel plays, and the one place that maps the protocol's rule
+// values to them and a rule to the sides' window settings. The values are
+// Gomocup's (INFO rule): 0 free style (five or more wins), 1 exact five (six
+// or more in a row wins nothing), 4 renju (black wins with exactly five and
+// may not make an overline, a double four or a double three; white wins
+// with five or more); 2 is renju too, as analysis boards and the strongest
+// open engines send it.
 #include <string_view>
 
 namespace morvel {

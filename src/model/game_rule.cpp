@@ -1,4 +1,4 @@
-#include "protocol/game_rule.h"
+#include "model/game_rule.h"
 
 #include "model/board.h"
 
@@ -8,6 +8,7 @@ bool gameRuleOf(int value, GameRule& rule) {
   switch (value) {
     case 0: rule = GameRule::freeStyle; return true;
     case 1: rule = GameRule::exactFive; return true;
+    case 2:
     case 4: rule = GameRule::renju; return true;
     default: return false;
   }

@@ -1,9 +1,18 @@
 // morvel-bench: with no argument the whole move choice on fixed positions,
 // printing a node-count signature; `kernel` times the search kernel,
 // `threats` the forced-win search, `depth` how deep the real clock lets the
-// search go. Figures are printed, never asserted.
+// search go. Figures are printed, never asserted. A last argument
+// `idle-poll` runs the mode with the native brain's input poll installed on
+// a pipe that nothing is written to: the cost of looking for a stop.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+
+#include "protocol/input_poll.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace morvel::bench {
 int runKernelBench();
@@ -12,12 +21,35 @@ int runSearchBench();
 int runDepthBench();
 }
 
+namespace {
+
+// Standard input becomes a pipe whose writer stays open and silent.
+bool pollAnIdlePipe() {
+#if defined(_WIN32)
+  return false;
+#else
+  int ends[2];
+  if (pipe(ends) != 0 || dup2(ends[0], STDIN_FILENO) < 0) return false;
+  morvel::installInputPoll(std::cin);
+  return true;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[argc - 1], "idle-poll") == 0) {
+    if (!pollAnIdlePipe()) {
+      std::fprintf(stderr, "morvel-bench: cannot poll an idle pipe here\n");
+      return 2;
+    }
+    --argc;
+  }
   if (argc < 2) return morvel::bench::runSearchBench();
   const char* mode = argv[1];
   if (std::strcmp(mode, "kernel") == 0) return morvel::bench::runKernelBench();
   if (std::strcmp(mode, "threats") == 0) return morvel::bench::runThreatsBench();
   if (std::strcmp(mode, "depth") == 0) return morvel::bench::runDepthBench();
-  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth]\n");
+  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth] [idle-poll]\n");
   return 2;
 }

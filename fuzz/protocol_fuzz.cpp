@@ -7,7 +7,10 @@
 //   detail lines (INFO show_detail) come only when asked for, only before a
 //   move, and each of its own form; an INFO rule with a value Morvel does not
 //   play gets one line that names it and the rule last accepted, and nothing
-//   else does;
+//   else does; the INFO block of the search follows only a summary;
+// - analysis boards' words: YXBOARD sets the position it lists and answers
+//   nothing unless it refuses it, TAKEBACK takes one stone off with OK, the
+//   others answer their fixed lines or nothing;
 // - a move lands on an empty cell of the board of the current game;
 // - a refused command leaves the stones as they were;
 // - the game model equals a recount from the stones played.
@@ -113,7 +116,7 @@ bool isSummaryLine(const std::string& line, int width, int height) {
 }
 
 // The value of an INFO rule word as the engine reads a number (a sign, then
-// digits): 0, 1 or 4, or -1 for any other value or for no number.
+// digits): 0, 1, 2 or 4, or -1 for any other value or for no number.
 int ruleValue(std::string word) {
   if (!word.empty() && word[0] == '+') word.erase(0, 1);
   const bool negative = !word.empty() && word[0] == '-';
@@ -122,7 +125,7 @@ int ruleValue(std::string word) {
   const std::size_t first = word.find_first_not_of('0');
   if (first == std::string::npos) return 0;
   const std::string digits = word.substr(first);
-  if (negative || (digits != "1" && digits != "4")) return -1;
+  if (negative || (digits != "1" && digits != "2" && digits != "4")) return -1;
   return digits[0] - '0';
 }
 
@@ -193,27 +196,41 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   const auto lines = testing::splitLines(output);
   if (!output.empty() && output.back() != '\n') fault("unterminated reply", command, output);
   int move = -1;
-  bool ok = false, noFreeCell = false;
+  bool ok = false, noFreeCell = false, refused = false;
+  // The search's block: after a summary line, its twelve lines in order.
+  static const char* const kBlock[] = {"INFO PV 0",   "INFO NUMPV 1",     "INFO DEPTH ",   "INFO SELDEPTH ",
+                                       "INFO NODES ", "INFO TOTALNODES ", "INFO TOTALTIME ", "INFO SPEED ",
+                                       "INFO EVAL ",  "INFO WINRATE ",    "INFO BESTLINE ", "INFO PV DONE"};
+  std::size_t blockLine = 12;
   const bool ruleCommand = name == "INFO" && words.size() >= 3 && upper(words[1]) == "RULE";
   if (ruleCommand) {
     const int value = ruleValue(words[2]);
     if (value == 0) game.rule = "free style";
     if (value == 1) game.rule = "exact five";
-    if (value == 4) game.rule = "renju";
+    if (value == 2 || value == 4) game.rule = "renju";
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.find('\r') != std::string::npos) fault("carriage return in a reply", command, output);
-    if (line == "OK" || line == "UNKNOWN") {
+    if (blockLine < 12) {
+      const std::string expected = kBlock[blockLine++];
+      if (line.rfind(expected, 0) != 0 || (expected.back() != ' ' && line != expected) || i + 1 >= lines.size()) {
+        fault("a line of the search's block out of form or order", command, output);
+      }
+    } else if (line == "OK" || line == "UNKNOWN") {
       ok = ok || line == "OK";
     } else if (line.rfind("ERROR ", 0) == 0 && line.size() > 6) {
       noFreeCell = noFreeCell || line == "ERROR no free cell left";
+      refused = true;
     } else if (ruleCommand && lines.size() == 1 && line == "MESSAGE rule " + words[2] + " is not supported; playing " + game.rule) {
     } else if (isMessageLine(line) && i + 1 < lines.size()) {
     } else if ((thinkDetail & kLiveLines) != 0 && i + 1 < lines.size() && game.started &&
                isLiveLine(line, game.width, game.height)) {
     } else if ((thinkDetail & kSummaryLines) != 0 && i + 1 < lines.size() && game.started &&
                isSummaryLine(line, game.width, game.height)) {
+      blockLine = 0;
+    } else if (name == "YXSHOWINFO" && lines.size() == 2 &&
+               line == (i == 0 ? "MESSAGE INFO MAX_THREAD_NUM 1" : "MESSAGE INFO MAX_HASH_SIZE 0")) {
     } else if (name == "ABOUT" && lines.size() == 4) {
     } else if (name == "YXSHOWFORBID" && game.started && lines.size() == 1) {
       if (line != referenceForbidReply(game)) fault("forbidden points differ from the reference", command, output);
@@ -226,9 +243,29 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
       fault("reply of no known form: " + line, command, output);
     }
   }
+  if (blockLine < 12) fault("the search's block cut short", command, output);
+  if (ok && name == "TAKEBACK") {
+    int xy[2];
+    if (words.size() < 2 || !parseNumbers(words[1], 2, xy) || !game.started || game.emptyCell(xy[0], xy[1]) ||
+        xy[0] < 0 || xy[1] < 0 || xy[0] >= game.width || xy[1] >= game.height) {
+      fault("TAKEBACK of no stone accepted", command, output);
+    }
+    game.stones[static_cast<std::size_t>(xy[0] + xy[1] * game.width)] = '.';
+    return;
+  }
   if (ok) {
     if (name != "START" && name != "RECTSTART" && name != "RESTART") fault("OK to " + name, command, output);
     game.clear(protocol.boardWidth, protocol.boardHeight);
+  }
+  if (name == "YXBOARD" && !refused && !lines.empty()) fault("YXBOARD answered", command, output);
+  if (name == "YXBOARD" && !refused && words.size() >= 2 && upper(words.back()) == "DONE") {
+    if (!game.started) fault("YXBOARD accepted before START", command, output);
+    game.clear(game.width, game.height);
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+      int v[3];
+      if (!parseNumbers(words[i], 3, v) || !game.emptyCell(v[0], v[1])) fault("bad YXBOARD accepted", command, output);
+      game.stones[static_cast<std::size_t>(v[0] + v[1] * game.width)] = v[2] == 1 ? 'X' : 'O';
+    }
   }
   const bool playsStone = move != -1 || noFreeCell;
   if (!playsStone) return;

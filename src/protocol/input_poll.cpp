@@ -23,6 +23,8 @@ std::streambuf* input = nullptr;
 bool inputEnded = false;
 bool endSeen = false;
 bool commandWaits = false;  // a held line with a command comes before any END
+// Its own clock: a bench that fixes the search's clock still polls in time.
+ClockSource pollClock{};
 Ticks lastLook = 0;
 Ticks lookInterval = 0;
 
@@ -66,7 +68,7 @@ bool newLineAsksToStop() {
 }
 
 bool pollAtMostEveryMillisecond() {
-  const Ticks now = readCounter();
+  const Ticks now = pollClock.now();
   if (now - lastLook < lookInterval) return false;
   lastLook = now;
   return pollInputNow();
@@ -74,11 +76,12 @@ bool pollAtMostEveryMillisecond() {
 
 }  // namespace
 
-void installInputPoll(std::istream& in) {
+void installInputPoll(std::istream& in, ClockSource clock) {
   if (!inputIsLive()) return;
   input = in.rdbuf();
-  lookInterval = counterFrequency() / 1000;
-  lastLook = readCounter() - lookInterval;
+  pollClock = clock;
+  lookInterval = clock.ticksPerSecond / 1000;
+  lastLook = clock.now() - lookInterval;
   stopRequestPoll = pollAtMostEveryMillisecond;
 }
 

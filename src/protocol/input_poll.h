@@ -11,11 +11,13 @@
 #include <cstddef>
 #include <istream>
 
+#include "platform/clock.h"
+
 namespace morvel {
 
 // Installs the poll on in, the brain's standard input; only when that is a
-// live stream (a pipe, a terminal), never a file.
-void installInputPoll(std::istream& in);
+// live stream (a pipe, a terminal), never a file. It keeps its pace by clock.
+void installInputPoll(std::istream& in, ClockSource clock = systemClock());
 
 // Bytes read during thinks that the command loop has not taken yet: copies
 // at most capacity of them, in order, and returns how many.

@@ -38,6 +38,9 @@ import sys
 import tempfile
 import time
 
+# Renju's forbidden points, judged by the referee written apart from the engine and the page.
+from renju_referee import forbidden_shape
+
 GRACE_S = 2.0  # how long past a limit the judge waits before giving up on a reply
 FAULTS = ("crash", "hang", "late", "illegal", "unparsable", "forbidden")
 
@@ -136,72 +139,6 @@ def five_at(board, x, y, rule=0, black=None):
     and for black (the colour given) under renju."""
     exact = rule == 1 or (rule == RENJU and board[y][x] == black)
     return any(run == 5 or (run > 5 and not exact) for run in (run_through(board, x, y, dx, dy) for dx, dy in DIRECTIONS))
-
-
-def forbidden_shape(board, x, y, black):
-    """What a black stone on the empty point x,y would be forbidden as under renju: "overline",
-    "double four", "double three", or "" when black may play there. A five is never forbidden."""
-    height, width = len(board), len(board[0])
-
-    def line(dx, dy):
-        # The line through x,y from 5 points before to 5 after, as text: B black, . empty, # anything else.
-        cells = []
-        for k in range(-5, 6):
-            cx, cy = x + k * dx, y + k * dy
-            if not (0 <= cx < width and 0 <= cy < height):
-                cells.append("#")
-            elif (cx, cy) == (x, y) or board[cy][cx] == black:
-                cells.append("B")
-            else:
-                cells.append("." if board[cy][cx] == "." else "#")
-        return "".join(cells)
-
-    def fours(text):
-        # Distinct sets of four stones (with the centre, index 5) that one empty point makes exactly five.
-        sets = set()
-        for start in range(1, 6):
-            window = text[start:start + 5]
-            if window.count("B") == 4 and window.count(".") == 1 and text[start - 1] != "B" and text[start + 5] != "B":
-                sets.add(tuple(i for i in range(start, start + 5) if text[i] == "B"))
-        return len(sets)
-
-    def straight_four(text, k):
-        # Four in an unbroken row through the centre and k, both ends empty and each making exactly five.
-        for start in range(2, 6):
-            if start <= k <= start + 3 and text[start:start + 4] == "BBBB" and text[start - 1] == "." \
-                    and text[start + 4] == "." and text[start - 2] != "B" and text[start + 5] != "B":
-                return True
-        return False
-
-    board[y][x] = black
-    try:
-        lines = [line(dx, dy) for dx, dy in DIRECTIONS]
-        # Two threes or fours need two lines with two more black stones within four points, or one
-        # line with four more: most points have neither.
-        near = [text[1:10].count("B") - 1 for text in lines]
-        if sum(n >= 2 for n in near) < 2 and max(near) < 4:
-            return ""
-        if any(run_through(board, x, y, dx, dy) == 5 for dx, dy in DIRECTIONS):
-            return ""
-        if any(run_through(board, x, y, dx, dy) > 5 for dx, dy in DIRECTIONS):
-            return "overline"
-        four_counts = [fours(text) for text in lines]
-        if sum(four_counts) >= 2:
-            return "double four"
-        threes = 0
-        for (dx, dy), text, four_count in zip(DIRECTIONS, lines, four_counts):
-            if four_count:
-                continue
-            for k in range(2, 9):
-                if text[k] != ".":
-                    continue
-                if straight_four(text[:k] + "B" + text[k + 1:], k) and \
-                        not forbidden_shape(board, x + (k - 5) * dx, y + (k - 5) * dy, black):
-                    threes += 1
-                    break
-        return "double three" if threes >= 2 else ""
-    finally:
-        board[y][x] = "."
 
 
 def parse_move(line):

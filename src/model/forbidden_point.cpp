@@ -83,9 +83,29 @@ bool straightFourThrough(const Line& line, int k) {
   return false;
 }
 
-ForbiddenShape shapeAtPlace(StoneGrid& grid, int place, unsigned char black);
+ForbiddenShape shapeOfPlacedStone(StoneGrid& grid, int place, unsigned char black);
 
-// Whether one more stone on this line, itself allowed, would make a
+// Own stones in the unbroken row through place (which holds one) along step.
+int runAtPlace(const StoneGrid& grid, int place, int step, unsigned char black) {
+  int run = 1;
+  for (int p = place + step; grid.atPlace(p) == black; p += step) ++run;
+  for (int p = place - step; grid.atPlace(p) == black; p -= step) ++run;
+  return run;
+}
+
+// Whether the open place would turn a three into a straight four: a stone
+// there must make no five in any line (that is a win, not a four) and be
+// allowed itself.
+bool straightFourPointCounts(StoneGrid& grid, int place, unsigned char black) {
+  grid.putAtPlace(place, black);
+  bool five = false;
+  for (int d = 0; d < 4 && !five; ++d) five = runAtPlace(grid, place, kGridSteps[d], black) == 5;
+  const bool counts = !five && shapeOfPlacedStone(grid, place, black) == ForbiddenShape::none;
+  grid.putAtPlace(place, kNoStone);
+  return counts;
+}
+
+// Whether one more stone on this line, at a point that counts, would make a
 // straight four with the centre: the centre's stone makes a three here.
 bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
   for (int k = kCentre - 3; k <= kCentre + 3; ++k) {
@@ -93,9 +113,7 @@ bool threeThroughCentre(StoneGrid& grid, Line& line, unsigned char black) {
     line.at[k] = kOwn;
     const bool straight = straightFourThrough(line, k);
     line.at[k] = kOpen;
-    if (straight && shapeAtPlace(grid, line.place + (k - kCentre) * line.step, black) == ForbiddenShape::none) {
-      return true;
-    }
+    if (straight && straightFourPointCounts(grid, line.place + (k - kCentre) * line.step, black)) return true;
   }
   return false;
 }

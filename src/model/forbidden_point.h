@@ -4,9 +4,10 @@
 // when it makes six or more in a row, two fours at once, or two threes at
 // once. A four is four stones in a window of five whose empty cell would
 // complete exactly five (the two windows of an unbroken _XXXX_ hold the same
-// four stones and make one four); a three is a line where one more stone,
-// itself not forbidden, makes a straight four: an unbroken row of four whose
-// both ends complete exactly five.
+// four stones and make one four); a three is a line where one more stone
+// makes a straight four (an unbroken row of four whose both ends complete
+// exactly five), at a point where a stone makes no five in any line (a five
+// is a win, not a four) and is not itself forbidden.
 #include <string_view>
 
 #include "model/stone_grid.h"

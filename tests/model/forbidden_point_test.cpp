@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/renju_fixtures.h"
 #include "support/renju_positions.h"
 #include "support/renju_reference.h"
 
@@ -62,57 +63,20 @@ std::vector<std::string> placedAt(std::vector<std::string> small, int width, int
   return rows;
 }
 
-struct HandCase {
-  const char* name;
-  std::vector<std::string> rows;
-  const char* shape;
-};
-
-TEST(ForbiddenPoint, HandMadePositions) {
-  const HandCase cases[] = {
-      {"open three on two lines",
-       {".........", ".........", "....B....", "....B....", "..BB*....", ".........", ".........", ".........",
-        "........."},
-       "double three"},
-      {"split three and open three",
-       {".........", "....B....", ".........", "....B....", ".B.B*....", ".........", ".........", ".........",
-        "........."},
-       "double three"},
-      // The row's only straight-four point (the cell right of *) would make
-      // six down its column: the row is no three, and * makes one three.
-      {"false three: its straight-four point is an overline",
-       {".........", "......B..", ".....BB..", ".....BB..", ".W.BB*...", "......B..", "......B..", ".........",
-        "........."},
-       ""},
-      // Without the sixth stone the same point completes a five, which is
-      // never forbidden: the row is a three again.
-      {"a three whose straight-four point is a five",
-       {".........", "......B..", ".....BB..", ".....BB..", ".W.BB*...", "......B..", ".........", ".........",
-        "........."},
-       "double three"},
-      {"three blocked at one end", {"..........", "....B.....", "....B.....", ".WBB*.....", ".........."}, ""},
-      {"three against the edge", {".....", "..B..", "..B..", "BB*..", ".....", "....."}, ""},
-      {"three one point from the edge", {"......", "...B..", "...B..", ".BB*..", "......", "......"}, "double three"},
-      {"two fours on one line", {"...........", ".B.B*B.B...", "..........."}, "double four"},
-      {"two fours on two lines", {"W.......", "B.......", "B.......", "B.......", "*BBB.W..", "........"}, "double four"},
-      {"four and three", {"........", "...B....", "...B....", "...B....", ".BB*....", "...W....", "........"}, ""},
-      {"straight four", {"........", ".BBB*...", "........"}, ""},
-      {"overline", {"........", "BBB*BB..", "........"}, "overline"},
-      {"five beside an overline", {"..B....", "..B....", "..B....", "WB*BBB.", "..B....", "..B....", "......."}, ""},
-      {"five beside a double four",
-       {"....W...", "....B..B", "....B.B.", "....BB..", "BBBB*...", "........"},
-       ""},
-      {"a four made on a five by five board", {"..B..", "..B..", "BB*B.", ".....", "..B.."}, "double four"},
-      {"no straight four fits a five by five board", {".....", "..B..", ".B*..", "..B..", "....."}, ""},
-      {"white stones do not count", {"........", ".WWW*...", "...W....", "...W....", "........"}, ""},
-  };
-  for (const HandCase& c : cases) {
-    Diagram d = readDiagram(c.rows);
-    ASSERT_GE(d.x, 0) << c.name;
-    const int cell = d.x + d.y * d.grid.width();
-    EXPECT_EQ(forbiddenShapeName(forbiddenShape(d.grid, cell, kStoneX)), c.shape) << c.name;
-    EXPECT_EQ(referenceForbidden(d.board, d.x, d.y), c.shape) << c.name << " (reference)";
-    EXPECT_EQ(d.grid.at(cell), kNoStone) << c.name << ": the test leaves the grid as it was";
+// The shared fixtures, one for each rule of the convention: the engine and
+// the plain reference answer each as the file says.
+TEST(ForbiddenPoint, SharedFixtures) {
+  const auto fixtures = testing::readRenjuFixtures(MORVEL_TESTS_DIR "/support/renju_fixtures.txt");
+  ASSERT_GE(fixtures.size(), 20u);
+  for (const auto& f : fixtures) {
+    ASSERT_GE(f.x, 0) << f.name;
+    for (const auto& row : f.board) ASSERT_EQ(row.size(), f.board[0].size()) << f.name;
+    RenjuBoard board = f.board;
+    StoneGrid grid = gridOf(board);
+    const int cell = f.x + f.y * grid.width();
+    EXPECT_EQ(forbiddenShapeName(forbiddenShape(grid, cell, kStoneX)), f.shape) << f.name;
+    EXPECT_EQ(referenceForbidden(board, f.x, f.y), f.shape) << f.name << " (reference)";
+    EXPECT_EQ(grid.at(cell), kNoStone) << f.name << ": the test leaves the grid as it was";
   }
 }
 
@@ -182,27 +146,29 @@ TEST(ForbiddenPoint, AgreesWithThePlainReferenceOnRandomPositions) {
   RecordProperty("points", asked);
 }
 
-// The positions that every judge of forbidden points answers alike (the
-// page's and the match tool's are held to the same line by their own tests).
-TEST(ForbiddenPoint, EngineAndReferenceGiveTheSharedPositionsTheirAnswers) {
+// The referee's answers on the shared random positions: the engine and the
+// plain reference find the same points (the page's judge is held to them by
+// its own test).
+TEST(ForbiddenPoint, EngineAndReferenceFindTheRefereesPointsOnTheSharedPositions) {
   const testing::RenjuPositionsFile file = testing::readRenjuPositionsFile(MORVEL_TESTS_DIR "/support/renju_positions.txt");
-  ASSERT_GT(file.positions, 0);
+  ASSERT_GE(file.positions, 5000);
+  ASSERT_EQ(static_cast<int>(file.answers.size()), file.positions);
   StoneGrid grid;
   int gridPosition = -1;
-  const std::string engine =
-      testing::renjuDigest(file.seed, file.positions, [&](RenjuBoard& board, int position, int x, int y) {
-        if (gridPosition != position) {
-          grid = gridOf(board);
-          gridPosition = position;
-        }
-        return static_cast<int>(forbiddenShape(grid, x + y * grid.width(), kStoneX));
-      });
-  const std::string reference = testing::renjuDigest(file.seed, file.positions, [](RenjuBoard& board, int, int x, int y) {
-    const std::string shape = referenceForbidden(board, x, y);
-    return shape.empty() ? 0 : shape == "overline" ? 1 : shape == "double four" ? 2 : 3;
-  });
-  EXPECT_EQ(engine, file.digest);
-  EXPECT_EQ(reference, file.digest);
+  EXPECT_EQ(testing::firstDifferenceFromReferee(file,
+                                                [&](RenjuBoard& board, int position, int x, int y) {
+                                                  if (gridPosition != position) {
+                                                    grid = gridOf(board);
+                                                    gridPosition = position;
+                                                  }
+                                                  return std::string(forbiddenShapeName(
+                                                      forbiddenShape(grid, x + y * grid.width(), kStoneX)));
+                                                }),
+            "");
+  EXPECT_EQ(testing::firstDifferenceFromReferee(file, [](RenjuBoard& board, int, int x, int y) {
+              return referenceForbidden(board, x, y);
+            }),
+            "");
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // it does not play, and when a new rule takes effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "protocol/command_loop.h"
+#include "support/renju_fixtures.h"
 #include "support/session_match.h"
 
 namespace morvel {
@@ -114,6 +117,40 @@ TEST(GameRule, SessionsUnderEachRule) {
   for (const RuleSession& s : sessions) {
     EXPECT_EQ(testing::matchSession(runScript(s.script), s.expected, 9, 9), "") << s.name;
   }
+}
+
+// The shared fixtures through the protocol, as a board program asks: the
+// position set with YXBOARD under renju (black's stones owner 1 when the
+// count is even, so that black is to move), then YXSHOWFORBID, which lists
+// the fixture's point exactly when it is forbidden.
+TEST(GameRule, SharedFixturesThroughTheProtocol) {
+  for (const auto& f : testing::readRenjuFixtures(MORVEL_TESTS_DIR "/support/renju_fixtures.txt")) {
+    int stones = 0;
+    for (const auto& row : f.board) stones += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
+    const char blackOwner = stones % 2 == 0 ? '1' : '2', whiteOwner = stones % 2 == 0 ? '2' : '1';
+    std::string script = "INFO rule 4\nRECTSTART " + std::to_string(f.board[0].size()) + "," +
+                         std::to_string(f.board.size()) + "\nyxboard\n";
+    for (std::size_t y = 0; y < f.board.size(); ++y) {
+      for (std::size_t x = 0; x < f.board[y].size(); ++x) {
+        if (f.board[y][x] == '.') continue;
+        script += std::to_string(x) + "," + std::to_string(y) + "," + (f.board[y][x] == 'B' ? blackOwner : whiteOwner) + "\n";
+      }
+    }
+    const std::string output = runScript(script + "done\nyxshowforbid\n");
+    const auto lines = testing::splitLines(output);
+    ASSERT_EQ(lines.size(), 2u) << f.name << "\n" << output;
+    char point[5];
+    std::snprintf(point, sizeof point, "%02d%02d", f.x, f.y);
+    const std::string listed = lines[1].substr(7, lines[1].size() - 8);
+    bool found = false;
+    for (std::size_t i = 0; i + 4 <= listed.size(); i += 4) found = found || listed.compare(i, 4, point) == 0;
+    EXPECT_EQ(found, !f.shape.empty()) << f.name << ": " << lines[1];
+  }
+  // The position of the five that is no straight four has no forbidden point.
+  const std::string example =
+      "INFO rule 4\nSTART 15\nyxboard\n4,9,1\n5,9,1\n5,11,1\n6,12,1\n6,8,1\n7,7,1\n8,6,1\n9,5,2\n0,0,2\n0,14,2\n"
+      "14,0,2\n14,14,2\n0,7,2\n14,7,2\ndone\nyxshowforbid\n";
+  EXPECT_EQ(runScript(example), "OK\nFORBID .\n");
 }
 
 // Which side the model gives black's rules to, after a script fed to a loop

@@ -43,50 +43,71 @@ class RenjuPositions {
   std::uint32_t x_;
 };
 
-// The summary of a judge's answers (0 allowed, 1 overline, 2 double four, 3
-// double three) at every empty point of the file's positions, in its form.
-// The judge is asked about point x, y of position number `position`.
-inline std::string renjuDigest(std::uint32_t seed, int positions,
-                               const std::function<int(RenjuBoard&, int position, int x, int y)>& judge) {
-  RenjuPositions generator(seed);
-  long counts[4] = {};
-  std::uint32_t fnv = 2166136261u;
-  for (int i = 0; i < positions; ++i) {
-    RenjuBoard board = generator.next();
-    for (std::size_t y = 0; y < board.size(); ++y) {
-      for (std::size_t x = 0; x < board[y].size(); ++x) {
-        if (board[y][x] != '.') continue;
-        const int answer = judge(board, i, static_cast<int>(x), static_cast<int>(y));
-        ++counts[answer];
-        fnv = (fnv ^ static_cast<std::uint32_t>(answer)) * 16777619u;
-      }
+// A judge's answer line for one position, in the file's form: its number,
+// WxH, and every forbidden point as x,y and o, f or t. The judge gets the
+// board (the position's number, for what it keeps of it) with the point
+// still empty and returns "", "overline", "double four"
+// or "double three".
+inline std::string renjuAnswerLine(int index, RenjuBoard& board,
+                                   const std::function<std::string(RenjuBoard&, int position, int x, int y)>& judge) {
+  std::ostringstream line;
+  line << index << ' ' << board[0].size() << 'x' << board.size();
+  for (std::size_t y = 0; y < board.size(); ++y) {
+    for (std::size_t x = 0; x < board[y].size(); ++x) {
+      if (board[y][x] != '.') continue;
+      const std::string shape = judge(board, index, static_cast<int>(x), static_cast<int>(y));
+      if (shape.empty()) continue;
+      line << ' ' << x << ',' << y << (shape == "overline" ? 'o' : shape == "double four" ? 'f' : 't');
     }
   }
-  std::ostringstream line;
-  line << "digest points " << counts[0] + counts[1] + counts[2] + counts[3] << " overline " << counts[1]
-       << " double-four " << counts[2] << " double-three " << counts[3] << " fnv " << fnv;
   return line.str();
 }
 
-// The file's seed, position count and digest line.
+// The file's seed, position count and the referee's line for each position.
 struct RenjuPositionsFile {
   std::uint32_t seed = 0;
   int positions = 0;
-  std::string digest;
+  std::vector<std::string> answers;
 };
 
 inline RenjuPositionsFile readRenjuPositionsFile(const std::string& path) {
   RenjuPositionsFile file;
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
     if (line.rfind("seed ", 0) == 0) {
       std::istringstream words(line);
       std::string seedWord, positionsWord;
       words >> seedWord >> file.seed >> positionsWord >> file.positions;
+    } else {
+      file.answers.push_back(line);
     }
-    if (line.rfind("digest ", 0) == 0) file.digest = line;
   }
   return file;
+}
+
+// Empty when the judge answers every position as the referee; otherwise the
+// first position and point where they differ.
+inline std::string firstDifferenceFromReferee(const RenjuPositionsFile& file,
+                                              const std::function<std::string(RenjuBoard&, int position, int x, int y)>& judge) {
+  RenjuPositions generator(file.seed);
+  for (int i = 0; i < file.positions; ++i) {
+    RenjuBoard board = generator.next();
+    const std::string mine = renjuAnswerLine(i, board, judge);
+    const std::string expected = i < static_cast<int>(file.answers.size()) ? file.answers[i] : "(none)";
+    if (mine == expected) continue;
+    std::istringstream a(mine), b(expected);
+    std::string wordA, wordB;
+    while (true) {
+      const bool moreA = static_cast<bool>(a >> wordA), moreB = static_cast<bool>(b >> wordB);
+      if (!moreA && !moreB) break;
+      if (moreA && moreB && wordA == wordB) continue;
+      // The earlier point in reading order is where they part.
+      return "position " + std::to_string(i) + ": the referee has " + (moreB ? wordB : "no more points") +
+             ", the judge " + (moreA ? wordA : "no more points") + "\n  referee: " + expected + "\n  judge:   " + mine;
+    }
+  }
+  return "";
 }
 
 }  // namespace morvel::testing

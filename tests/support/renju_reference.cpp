@@ -81,8 +81,17 @@ bool straightFourThrough(RenjuBoard& b, Point p, Point q, int dx, int dy) {
   return false;
 }
 
-// Lines through x, y (holding a black stone) on which one more black stone,
-// itself allowed, makes a straight four with it.
+// Black on the empty point would make exactly five in some line.
+bool makesFive(RenjuBoard& b, int x, int y) {
+  for (const auto& s : kSteps) {
+    if (completesExactFive(b, x, y, s[0], s[1])) return true;
+  }
+  return false;
+}
+
+// Lines through x, y (holding a black stone) on which one more black stone
+// makes a straight four with it, where that stone makes no five (a win, not
+// a four) and is itself allowed.
 int threesThrough(RenjuBoard& b, int x, int y) {
   int threes = 0;
   for (const auto& s : kSteps) {
@@ -93,7 +102,7 @@ int threesThrough(RenjuBoard& b, int x, int y) {
       b[py][px] = 'B';
       const bool straight = straightFourThrough(b, {x, y}, {px, py}, s[0], s[1]);
       b[py][px] = '.';
-      three = straight && referenceForbidden(b, px, py).empty();
+      three = straight && !makesFive(b, px, py) && referenceForbidden(b, px, py).empty();
     }
     if (three) ++threes;
   }

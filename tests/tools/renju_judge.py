@@ -1,63 +1,60 @@
 #!/usr/bin/env python3
-"""Prints the match judge's summary line for the shared renju positions.
+"""Checks that the renju referee still gives the shared positions' answers
+and the shared fixtures' shapes.
 
-    tests/tools/renju_judge.py tests/support/renju_positions.txt
+    tests/tools/renju_judge.py tests/support/renju_positions.txt [COUNT]
 
-The positions and the line's form are described in that file; the line must
-equal the file's digest line, as the engine's and the page's do.
+The referee (tools/renju_referee.py) wrote the file's answers and the match
+judge uses it. It is slow, so only the first COUNT positions (all by default)
+are judged again; prints nothing when all agree, else the first fixture, or
+the first position and point, where they part.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import match  # noqa: E402
-
-MASK = 0xFFFFFFFF
-CODES = {"": 0, "overline": 1, "double four": 2, "double three": 3}
-
-
-def positions(seed, count):
-    x = seed
-
-    def step():
-        nonlocal x
-        x ^= (x << 13) & MASK
-        x ^= x >> 17
-        x ^= (x << 5) & MASK
-        return x
-
-    for _ in range(count):
-        width, height = 5 + step() % 17, 5 + step() % 17
-        black, white = 15 + step() % 31, 5 + step() % 21
-        span = 5 + step() % 7
-        left, top = max(0, (width - span) // 2), max(0, (height - span) // 2)
-        board = [["."] * width for _ in range(height)]
-        for y in range(top, min(height, top + span)):
-            for x_ in range(left, min(width, left + span)):
-                roll = step() % 100
-                board[y][x_] = "B" if roll < black else "W" if roll < black + white else "."
-        yield board
+import renju_referee  # noqa: E402
 
 
 def main():
     seed = count = None
+    answers = []
     with open(sys.argv[1]) as f:
         for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
             if line.startswith("seed "):
                 words = line.split()
                 seed, count = int(words[1]), int(words[3])
-    counts = [0, 0, 0, 0]
-    fnv = 2166136261
-    for board in positions(seed, count):
-        for y, row in enumerate(board):
-            for x, c in enumerate(row):
-                if c != ".":
-                    continue
-                answer = CODES[match.forbidden_shape(board, x, y, "B")]
-                counts[answer] += 1
-                fnv = ((fnv ^ answer) * 16777619) & MASK
-    print(f"digest points {sum(counts)} overline {counts[1]} double-four {counts[2]} double-three {counts[3]} fnv {fnv}")
+            else:
+                answers.append(line.strip())
+    if len(sys.argv) > 2:
+        count = min(count, int(sys.argv[2]))
+    assert match.forbidden_shape is renju_referee.forbidden_shape, "the match judge is the referee"
+    fixtures = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "renju_fixtures.txt")
+    with open(fixtures) as f:
+        blocks = f.read().split("\n== ")[1:]
+    for block in blocks:
+        name, shape_line, *rows = block.strip().split("\n")
+        board = [list(row) for row in rows]
+        y = next(i for i, row in enumerate(board) if "*" in row)
+        x = board[y].index("*")
+        board[y][x] = "."
+        shape = renju_referee.forbidden_shape(board, x, y) or "none"
+        if shape != shape_line[len("shape: "):]:
+            print(f"fixture '{name}': the file says {shape_line[len('shape: '):]}, the referee {shape}")
+            return 1
+    for i, board in enumerate(renju_referee.random_positions(seed, count)):
+        mine = renju_referee.answer_line(i, board)
+        if mine != answers[i]:
+            a, b = mine.split(), answers[i].split()
+            k = next((k for k in range(max(len(a), len(b))) if k >= len(a) or k >= len(b) or a[k] != b[k]))
+            print(f"position {i}: the file has {b[k] if k < len(b) else 'no more points'}, "
+                  f"the referee {a[k] if k < len(a) else 'no more points'}")
+            return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

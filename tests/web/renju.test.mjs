@@ -1,13 +1,11 @@
 // Renju on the page: black's forbidden points as the page judges them, a
-// forbidden move as the end of a game, and the shared random positions on
-// which the engine and the match judge answer alike.
+// forbidden move as the end of a game, and the referee's answers on the
+// shared random positions and fixtures.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { forbiddenPoints, forbiddenShapeOnGrid, resultOf } from '../../web/page/rules.js';
-
-const ANSWERS = { null: 0, overline: 1, doubleFour: 2, doubleThree: 3 };
 
 // The generator of tests/support/renju_positions.txt.
 function* positions(seed, count) {
@@ -36,25 +34,44 @@ function* positions(seed, count) {
   }
 }
 
-test('the page judges the shared random positions as the engine does', () => {
+const LETTERS = { overline: 'o', doubleFour: 'f', doubleThree: 't' };
+
+test('the page finds the referee\'s points on the shared random positions', () => {
   const text = readFileSync(new URL('../support/renju_positions.txt', import.meta.url), 'utf8');
   const [, seed, count] = /^seed (\d+) positions (\d+)$/m.exec(text).map(Number);
-  const expected = /^digest .*$/m.exec(text)[0];
-  const counts = [0, 0, 0, 0];
-  let fnv = 2166136261;
+  const answers = text.split('\n').filter((line) => /^\d+ \d+x\d+/.test(line));
+  assert.ok(count >= 5000 && answers.length === count);
+  let index = 0;
   for (const { board, grid } of positions(seed, count)) {
+    const points = [];
     for (let y = 0; y < board.height; ++y) {
       for (let x = 0; x < board.width; ++x) {
         if (grid[x + y * board.width]) continue;
-        const answer = ANSWERS[forbiddenShapeOnGrid(board, grid, x, y)];
-        ++counts[answer];
-        fnv = Math.imul(fnv ^ answer, 16777619) >>> 0;
+        const shape = forbiddenShapeOnGrid(board, grid, x, y);
+        if (shape) points.push(`${x},${y}${LETTERS[shape]}`);
       }
     }
+    const mine = [`${index}`, `${board.width}x${board.height}`, ...points];
+    const referee = answers[index].split(' ');
+    const k = mine.findIndex((word, i) => word !== referee[i]);
+    const part = k >= 0 ? k : mine.length < referee.length ? mine.length : -1;
+    assert.equal(part, -1, `position ${index}: the referee has ${referee[part] ?? 'no more points'}, the page ${mine[part] ?? 'no more points'}`);
+    ++index;
   }
-  const total = counts.reduce((a, b) => a + b, 0);
-  assert.equal(`digest points ${total} overline ${counts[1]} double-four ${counts[2]} double-three ${counts[3]} fnv ${fnv}`,
-    expected);
+});
+
+test('the shared fixtures: one for each rule of the convention', () => {
+  const text = readFileSync(new URL('../support/renju_fixtures.txt', import.meta.url), 'utf8');
+  const fixtures = text.split('\n== ').slice(1);
+  assert.ok(fixtures.length >= 20);
+  for (const block of fixtures) {
+    const [name, shapeLine, ...rows] = block.trim().split('\n');
+    const expected = { none: null, overline: 'overline', 'double four': 'doubleFour', 'double three': 'doubleThree' }[shapeLine.slice(7)];
+    const board = { width: rows[0].length, height: rows.length };
+    const grid = rows.flatMap((row) => [...row].map((c) => ({ B: 'b', W: 'w' })[c] ?? null));
+    const at = rows.join('').indexOf('*');
+    assert.equal(forbiddenShapeOnGrid(board, grid, at % board.width, Math.floor(at / board.width)), expected, name);
+  }
 });
 
 // Moves from a diagram: digits and letters give the order (0 first), so

@@ -83,8 +83,9 @@ export function winningLineThrough(game, index, cells = occupancy(game)) {
 // threes at once. A four: four black stones in a window of five whose empty
 // point would complete exactly five (the two windows of an unbroken _XXXX_
 // hold the same stones and are one four). A three: a line where one more
-// black stone, itself allowed, makes a straight four (four in an unbroken
-// row whose both ends complete exactly five).
+// black stone makes a straight four (four in an unbroken row whose both ends
+// complete exactly five), at a point where that stone makes no five in any
+// line (a five is a win, not a four) and is itself allowed.
 
 export const FORBIDDEN_SHAPES = ['overline', 'doubleFour', 'doubleThree'];
 
@@ -136,6 +137,17 @@ function straightFourThrough(text, k) {
   return false;
 }
 
+// Whether a black stone on the empty point would make exactly five in some line.
+function makesFive(game, grid, x, y) {
+  const cell = x + y * game.width;
+  grid[cell] = 'b';
+  try {
+    return DIRECTIONS.some(([dx, dy]) => blackRun(lineThrough(game, grid, x, y, dx, dy)) === 5);
+  } finally {
+    grid[cell] = null;
+  }
+}
+
 function shapeOn(game, grid, x, y) {
   const cell = x + y * game.width;
   grid[cell] = 'b';
@@ -156,7 +168,8 @@ function shapeOn(game, grid, x, y) {
       for (let k = 2; k <= 8; ++k) {
         if (lines[d][k] !== '.') continue;
         const filled = lines[d].slice(0, k) + 'B' + lines[d].slice(k + 1);
-        if (straightFourThrough(filled, k) && !shapeOn(game, grid, x + (k - 5) * dx, y + (k - 5) * dy)) {
+        const px = x + (k - 5) * dx, py = y + (k - 5) * dy;
+        if (straightFourThrough(filled, k) && !makesFive(game, grid, px, py) && !shapeOn(game, grid, px, py)) {
           ++threes;
           return;
         }

@@ -1,10 +1,13 @@
 #include "protocol/board_program_commands.h"
 
+#include <algorithm>
+
 #include "model/forbidden_point.h"
 #include "model/game_rule.h"
 #include "model/stone_grid.h"
 #include "protocol/parse.h"
 #include "protocol/protocol_game.h"
+#include "think/think.h"
 
 namespace morvel {
 
@@ -74,6 +77,24 @@ void commandTakeback(const Command& command, std::ostream& out) {
   out << "OK\n";
 }
 
+// The n best moves, each with its score and line in the search's detail,
+// and the best played, as BOARD plays it: Morvel is to move.
+LoopStatus commandBestLines(const Command& command, std::ostream& out) {
+  if (!protocol.gameStarted) {
+    out << kNoGameError << '\n';
+    return LoopStatus::Continue;
+  }
+  int lines = 0;
+  if (command.argument.overlong || !parseSaturatedInt(command.argument.text, lines) || lines < 1) {
+    out << "ERROR expected YXNBEST n, n from 1 to 10\n";
+    return LoopStatus::Continue;
+  }
+  thinkLines = std::min(lines, kMaxLines);
+  const bool played = answerWithEngineMove(out);
+  thinkLines = 1;
+  return played ? LoopStatus::Continue : LoopStatus::End;
+}
+
 }  // namespace
 
 LoopStatus runBoardProgramCommand(const Command& command, std::ostream& out) {
@@ -86,6 +107,7 @@ LoopStatus runBoardProgramCommand(const Command& command, std::ostream& out) {
       break;
     case CommandKind::ShowInfo: commandShowInfo(out); break;
     case CommandKind::Takeback: commandTakeback(command, out); break;
+    case CommandKind::BestLines: return commandBestLines(command, out);
     case CommandKind::DatabaseQuery:
       // Morvel keeps no opening database: nothing to tell.
       if (!command.board.done) return LoopStatus::End;

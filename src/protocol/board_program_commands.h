@@ -2,8 +2,8 @@
 // The words that analysis boards and the GUI of Gomocup's manager send
 // beside the managers' commands: a position without a move (YXBOARD), their
 // menus' questions (YXSHOWINFO, YXSHOWFORBID), the cache and database words
-// Morvel has nothing for, stop (which matters only while Morvel thinks) and
-// undo (TAKEBACK).
+// Morvel has nothing for, stop (which matters only while Morvel thinks),
+// undo (TAKEBACK) and several best lines (YXNBEST).
 #include <ostream>
 
 #include "protocol/command_loop.h"

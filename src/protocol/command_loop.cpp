@@ -92,6 +92,7 @@ void commandInfo(const Command& command, std::ostream& out) {
   // A board program's level; 0 or less lifts the cap.
   if (equalsIgnoringCase(key, "max_node")) thinkCaps.nodes = value <= 0 ? 0 : std::max(value, kLeastNodeCap);
   if (equalsIgnoringCase(key, "max_depth")) thinkCaps.depth = value <= 0 ? 0 : value;
+  if (equalsIgnoringCase(key, "strength")) thinkCaps.strength = std::clamp(value, 0, 100);
 }
 
 LoopStatus commandTurn(const Command& command, std::ostream& out) {
@@ -176,7 +177,8 @@ LoopStatus dispatch(const Command& command, std::ostream& out) {
     case CommandKind::HashClear:
     case CommandKind::Stop:
     case CommandKind::Takeback:
-    case CommandKind::DatabaseQuery: return runBoardProgramCommand(command, out);
+    case CommandKind::DatabaseQuery:
+    case CommandKind::BestLines: return runBoardProgramCommand(command, out);
     case CommandKind::Play:
     case CommandKind::Unknown: out << "UNKNOWN\n"; break;
   }

@@ -22,6 +22,7 @@ CommandKind commandKindOf(const Word& word) {
       {"STOP", CommandKind::Stop},
       {"TAKEBACK", CommandKind::Takeback},
       {"YXQUERYDATABASEALLT", CommandKind::DatabaseQuery},
+      {"YXNBEST", CommandKind::BestLines},
   };
   for (const auto& c : kCommands) {
     if (equalsIgnoringCase(word.text, c.name)) return c.kind;
@@ -115,6 +116,7 @@ void CommandReader::completeWord(const Word& word) {
         case CommandKind::RectStart:
         case CommandKind::Turn:
         case CommandKind::Takeback:
+        case CommandKind::BestLines:
           expect_ = Expect::Argument;
           return;
         case CommandKind::Info:

@@ -36,6 +36,7 @@ enum class CommandKind {
   Stop,
   Takeback,
   DatabaseQuery,
+  BestLines,
   Unknown
 };
 
@@ -58,7 +59,7 @@ struct BoardLines {
 
 struct Command {
   CommandKind kind = CommandKind::Unknown;
-  Word argument;         // START, RECTSTART, TURN, TAKEBACK: the word after the command
+  Word argument;         // START, RECTSTART, TURN, TAKEBACK, YXNBEST: the word after the command
   std::string infoLine;  // INFO: the rest of the line, cut at its limit
   BoardLines board;      // BOARD, YXBOARD
 };

@@ -25,10 +25,11 @@ int opponentWinAfterMove(SideState& mover, SideState& other) {
 
 template <SearchRule rule>
 int rootSearch(SideState& mover, SideState& other, int* rootList, int length, int* refutations, int depth,
-               int lowerBound, int upperBound) {
+               int lowerBound, int upperBound, const int* excluded, int excludedCount) {
   CellSet& listed = plySets[0];
   clearSet(listed);
   for (int i = 0; i < length; ++i) insertMember(listed, rootList[i]);
+  for (int i = 0; i < excludedCount; ++i) insertMember(listed, excluded[i]);
   // Lines are traced only for a board program that asked for them; the
   // plain search visits the same nodes.
   const bool traced = reportsSummary();
@@ -89,8 +90,11 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
   return lowerBound;
 }
 
-template int rootSearch<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int*, int, int, int);
-template int rootSearch<SearchRule::exactFive>(SideState&, SideState&, int*, int, int*, int, int, int);
-template int rootSearch<SearchRule::renju>(SideState&, SideState&, int*, int, int*, int, int, int);
+template int rootSearch<SearchRule::freeStyle>(SideState&, SideState&, int*, int, int*, int, int, int, const int*,
+                                                 int);
+template int rootSearch<SearchRule::exactFive>(SideState&, SideState&, int*, int, int*, int, int, int, const int*,
+                                                 int);
+template int rootSearch<SearchRule::renju>(SideState&, SideState&, int*, int, int*, int, int, int, const int*,
+                                                 int);
 
 }  // namespace morvel

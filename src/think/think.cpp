@@ -13,6 +13,7 @@
 #include "search/kernel/window_sets.h"
 #include "search/threats/threat_search.h"
 #include "think/calibration.h"
+#include "think/level.h"
 #include "think/root_scoring.h"
 #include "think/root_search.h"
 #include "think/search_state.h"
@@ -24,9 +25,12 @@ namespace morvel {
 
 namespace {
 
-constexpr int kOwnWinPlies = 28;
-constexpr int kOpponentWinPlies = 24;
 constexpr int kDeepestIteration = 14;
+
+// The level of the think in progress (full strength unless a board program
+// asked for less), and how many lines it looks for.
+Level thinkLevel = levelFor(kFullStrength);
+int linesWanted = 1;
 
 struct NodeLimits {
   int win;
@@ -49,6 +53,10 @@ NodeLimits calibrate(SideState& mover, SideState& other, Ticks softBudget) {
     limits.win = std::min(limits.win, thinkCaps.nodes / 30);
     limits.refute = std::min(limits.refute, thinkCaps.nodes / 150);
   }
+  if (thinkLevel.nodeSharePercent < 100) {
+    limits.win = static_cast<int>(static_cast<long long>(limits.win) * thinkLevel.nodeSharePercent / 100);
+    limits.refute = static_cast<int>(static_cast<long long>(limits.refute) * thinkLevel.nodeSharePercent / 100);
+  }
   return limits;
 }
 
@@ -60,7 +68,8 @@ bool immediateAnswer(int candidates) {
 template <SearchRule rule>
 void prepareRefutations(SideState& mover, SideState& other, int nodeLimit) {
   int nodes = 0;
-  const int opponentWin = threatSearch<rule>(other, mover, 0, kInfinity, 0, kOpponentWinPlies, &nodes, nodeLimit, bestSlot);
+  const int opponentWin =
+      threatSearch<rule>(other, mover, 0, kInfinity, 0, thinkLevel.opponentWinPlies, &nodes, nodeLimit, bestSlot);
   for (int s = 0; s < freeSlotCount; ++s) refutationCache[s] = opponentWin >= 1 ? -1 : 0;
 }
 
@@ -73,11 +82,55 @@ void chooseSearchWidth() {
   searchWidth = countMembers(active) >= 44 ? 12 : 4;
 }
 
-// The head of the ordered candidates, cut at the first move already lost.
+// The head of the ordered candidates, cut at the first move already lost;
+// at least as many as the lines looked for, lost or not, if there are.
 int rootListLength() {
   int length = 1;
   while (length < freeSlotCount && length < searchWidth && rootScores[length] > -kDecidedScore) ++length;
-  return length;
+  return std::max(length, std::min(linesWanted, freeSlotCount));
+}
+
+// The deepest root iteration that the board's depth cap and the level allow.
+int depthCap() {
+  int cap = thinkCaps.depth > 0 ? std::max(thinkCaps.depth, kShallowestIteration) : 0;
+  if (thinkLevel.depthCap > 0) cap = cap > 0 ? std::min(cap, thinkLevel.depthCap) : thinkLevel.depthCap;
+  return cap;
+}
+
+// One depth for several lines: the root searched again for each, with the
+// lines found so far left out, so that every line's score is exact (the
+// root search raises one lower bound and leaves the other moves' scores
+// bounds). Returns false when the search was stopped before its first line.
+template <SearchRule rule>
+bool searchLines(SideState& mover, SideState& other, int length, int depth) {
+  int rootList[kMaxCells];
+  int found[kMaxLines + 8];
+  int count = 0;
+  beginLines();
+  while (count < linesWanted) {
+    int n = 0;
+    for (int i = 0; i < length; ++i) {
+      bool taken = false;
+      for (int k = 0; k < count; ++k) taken = taken || found[k] == i;
+      if (!taken) rootList[n++] = i;
+    }
+    if (n == 0) break;
+    bestSlot = -1;
+    const int score = rootSearch<rule>(mover, other, rootList, n, refutationCache, depth, -kInfinity, kInfinity, found,
+                                       count);
+    // A pass cut short proves nothing about its best move.
+    if (bestSlot < 0 || searchStopped) break;
+    found[count] = bestSlot;
+    lineScores[count] = score;
+    ++count;
+    keepPassAsLine();
+  }
+  if (count == 0) return false;
+  for (int k = 0; k < count; ++k) lineSlots[k] = found[k];
+  lineCount = count;
+  bestSlot = lineSlots[0];
+  restoreFirstLine();
+  return true;
 }
 
 template <SearchRule rule>
@@ -85,16 +138,21 @@ void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
   int rootList[kMaxCells];
   int first = kFirstIteration;
   int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
-  if (thinkCaps.depth > 0) {
-    const int cap = std::max(thinkCaps.depth, kShallowestIteration);
+  if (const int cap = depthCap(); cap > 0) {
     if (cap < kFirstIteration) first = deepest = cap;
     else deepest = std::min(deepest, cap);
   }
   for (int depth = first; depth <= deepest; depth += 2) {
-    for (int i = 0; i < length; ++i) rootList[i] = i;
     reportDepthBegins();
     const Ticks tS = readCounter();
-    rootSearch<rule>(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
+    if (linesWanted > 1) {
+      const int best = bestSlot;
+      // A depth stopped before its first line keeps the last depth's move.
+      if (!searchLines<rule>(mover, other, length, depth)) bestSlot = best;
+    } else {
+      for (int i = 0; i < length; ++i) rootList[i] = i;
+      rootSearch<rule>(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
+    }
     const Ticks tE = readCounter();
     reportDepth(depth, rootSearchCut);
     if (searchStopped) return;
@@ -116,6 +174,31 @@ Ticks emergencyDeadline(Ticks turnBudget, Ticks leftBudget) {
   return thinkStart + limit;
 }
 
+// In a position a level below full strength sees as lost, its move is the
+// block of the opponent's most urgent threat, as a person would play it:
+// the cell in most of the opponent's windows nearest completion (a four's
+// before an open three's). Full strength keeps the move its search chose.
+template <SearchRule rule>
+int urgentBlock(SideState& mover, SideState& other) {
+  static constexpr int kWeight[6] = {0, 10000, 300, 10, 1, 0};
+  int best = 0, bestWeight = -1;
+  for (int s = 0; s < freeSlotCount; ++s) {
+    if (forbiddenMove<rule>(mover, s)) continue;
+    int weight = 0;
+    for (int i = 0; i < other.cellWindowCount[s]; ++i) {
+      const int need = other.need[other.cellWindows[s][i]];
+      if (need >= 1 && need <= 5) weight += kWeight[need];
+    }
+    if (weight > bestWeight) {
+      best = s;
+      bestWeight = weight;
+    }
+  }
+  return best;
+}
+
+bool belowFullStrength() { return thinkCaps.strength < kFullStrength; }
+
 // The think after the rebuild of the search state, in the searches' build
 // for the rule.
 template <SearchRule rule>
@@ -129,10 +212,10 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
     return -1;
   }
   if (immediateAnswer(candidates)) {
-    bestSlot = 0;
-    reportMovePlayed(0, 0, rootScores[0]);
-    reportBestPlayed(0);
-    return slotToCell[0];
+    bestSlot = belowFullStrength() && rootScores[0] < -kDecidedScore ? urgentBlock<rule>(mover, other) : 0;
+    reportMovePlayed(0, bestSlot, rootScores[bestSlot]);
+    reportBestPlayed(bestSlot);
+    return slotToCell[bestSlot];
   }
   bestSlot = -1;
   const NodeLimits limits = calibrate<rule>(mover, other, budgets.soft);
@@ -141,7 +224,8 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   winNodeLimit = limits.win;
 
   int nodes = 0;
-  const int ownWin = threatSearch<rule>(mover, other, 0, kInfinity, 0, kOwnWinPlies, &nodes, winNodeLimit, bestSlot);
+  const int ownWin =
+      threatSearch<rule>(mover, other, 0, kInfinity, 0, thinkLevel.ownWinPlies, &nodes, winNodeLimit, bestSlot);
   if (ownWin >= 1 && bestSlot >= 0 && !forbiddenMove<rule>(mover, bestSlot)) {
     reportMovePlayed(0, bestSlot, ownWin);
     if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
@@ -155,7 +239,14 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   // no move of its own; the best-ordered cell is the answer then (the slot
   // left by a forced-win search may be forbidden to the mover).
   if (bestSlot < 0 || forbiddenMove<rule>(mover, bestSlot)) bestSlot = 0;
-  reportMovePlayed(deepestIteration, bestSlot, rootScores[bestSlot]);
+  int score = rootScores[bestSlot];
+  if (belowFullStrength() && lineCount > 0 && bestSlot == lineSlots[0]) {
+    const int line = chooseLine(lineScores, lineCount, thinkLevel.temperature);
+    bestSlot = lineSlots[line];
+    score = lineScores[line];
+    if (score < -kDecidedLine) bestSlot = urgentBlock<rule>(mover, other);
+  }
+  reportMovePlayed(deepestIteration, bestSlot, score);
   reportBestPlayed(bestSlot);
   return slotToCell[bestSlot];
 }
@@ -175,6 +266,9 @@ int think(char side, Ticks turnBudget, Ticks leftBudget) {
   armDeadline(emergencyDeadline(turnBudget, leftBudget), nodeStop);
   deepestIteration = 0;
   winNodeLimit = refuteNodeLimit = 0;
+  thinkLevel = levelFor(thinkCaps.strength);
+  linesWanted = std::min(std::max(thinkLines, thinkLevel.lines), kMaxLines);
+  lineCount = 0;
   beginReport();
 
   rebuildSearchState();

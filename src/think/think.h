@@ -25,6 +25,7 @@ inline const FixedSchedule* fixedSchedule = nullptr;
 struct ThinkCaps {
   int nodes = 0;
   int depth = 0;
+  int strength = 100;  // a level below full strength (level.h)
 };
 inline ThinkCaps thinkCaps;
 
@@ -36,6 +37,11 @@ constexpr int kLeastNodeCap = 10000;
 // depths up to its cap, or a single iteration below 6, never below 3.
 constexpr int kFirstIteration = 6;
 constexpr int kShallowestIteration = 3;
+
+// How many best root moves a think finds, each with its score and line
+// (YXNBEST); it plays the best. 1 is the engine's own single line.
+constexpr int kMaxLines = 10;
+inline int thinkLines = 1;
 
 // Chooses the move of side ('X' the engine, anything else the opponent) in the
 // current position. Returns the cell index, or -1 when it has no move.

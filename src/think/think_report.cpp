@@ -21,6 +21,15 @@ int bestScore = 0;
 int reportedBest = -1;
 std::uint64_t nodesAtStart = 0;
 
+// The depth's lines when a think looks for several.
+struct KeptLine {
+  int moves[kPlySetCount + 1];
+  int length;
+  int score;
+};
+KeptLine keptLines[kMaxLines];
+int keptLineCount = 0;
+
 void writeLine(const char* text) { *thinkOutput << "MESSAGE " << text << '\n' << std::flush; }
 
 void writeCell(int cell, char* text) { std::snprintf(text, 16, "%d,%d", cell % boardWidth, cell / boardWidth); }
@@ -44,9 +53,10 @@ double winRate(int score) {
 }
 
 // The block that analysis boards fill their panel of lines from, after the
-// summary line: one line of the search, in their words.
+// summary line: one line of the search, in their words; line `index` of
+// `lines`.
 void writeSearchBlock(int depth, const char* scoreText, int score, unsigned long long nodes, Ticks ticks,
-                      const char* line) {
+                      const char* line, int index = 0, int lines = 1) {
   const long long ms = ticks * 1000 / counterFrequency();
   const unsigned long long speed =
       ticks > 0 ? static_cast<unsigned long long>(static_cast<double>(nodes) * static_cast<double>(counterFrequency()) /
@@ -54,38 +64,61 @@ void writeSearchBlock(int depth, const char* scoreText, int score, unsigned long
                 : nodes;
   char text[256 + (kPlySetCount + 1) * 8];
   std::snprintf(text, sizeof text,
-                "INFO PV 0\nINFO NUMPV 1\nINFO DEPTH %d\nINFO SELDEPTH %d\nINFO NODES %llu\nINFO TOTALNODES %llu\n"
+                "INFO PV %d\nINFO NUMPV %d\nINFO DEPTH %d\nINFO SELDEPTH %d\nINFO NODES %llu\nINFO TOTALNODES %llu\n"
                 "INFO TOTALTIME %lld\nINFO SPEED %llu\nINFO EVAL %s\nINFO WINRATE %.4f\nINFO BESTLINE%s\nINFO PV DONE\n",
-                depth, depth, nodes, nodes, ms, speed, scoreText, winRate(score), line);
+                index, lines, depth, depth, nodes, nodes, ms, speed, scoreText, winRate(score), line);
   *thinkOutput << text << std::flush;
 }
 
+// " x,y x,y ..." of the cells.
+void writeCells(const int* cells, int length, char* text, std::size_t size) {
+  int at = 0;
+  text[0] = '\0';
+  for (int i = 0; i < length; ++i) {
+    char cell[16];
+    writeCell(cells[i], cell);
+    at += std::snprintf(text + at, size - static_cast<std::size_t>(at), " %s", cell);
+  }
+}
+
 // "depth <d>[*] ev <v> n <nodes> tm <ms> pv <cells>", and the boards' block.
-void writeSummary(int depth, bool cut, int score, const int* cells, int length) {
+void writeSummary(int depth, bool cut, int score, const int* cells, int length, bool withBlock = true) {
   char scoreText[16];
   writeScore(score, scoreText);
   const Ticks ticks = readCounter() - thinkStart;
   const long long ms = ticks * 1000 / counterFrequency();
   const unsigned long long nodes = searchNodeCount - nodesAtStart;
   char line[(kPlySetCount + 1) * 8];
-  int at = 0;
-  line[0] = '\0';
-  for (int i = 0; i < length; ++i) {
-    char cell[16];
-    writeCell(cells[i], cell);
-    at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " %s", cell);
-  }
+  writeCells(cells, length, line, sizeof line);
   char text[64 + sizeof line];
   std::snprintf(text, sizeof text, "depth %d%s ev %s n %llu tm %lld pv%s", depth, cut ? "*" : "", scoreText, nodes, ms,
                 line);
   writeLine(text);
-  writeSearchBlock(depth, scoreText, score, nodes, ticks, line);
+  if (withBlock) writeSearchBlock(depth, scoreText, score, nodes, ticks, line);
+}
+
+// One block for each of the depth's lines, best first.
+void writeLineBlocks(int depth) {
+  const Ticks ticks = readCounter() - thinkStart;
+  const unsigned long long nodes = searchNodeCount - nodesAtStart;
+  for (int k = 0; k < keptLineCount; ++k) {
+    int cells[kPlySetCount + 1];
+    for (int i = 0; i < keptLines[k].length; ++i) cells[i] = slotToCell[keptLines[k].moves[i]];
+    char scoreText[16];
+    writeScore(keptLines[k].score, scoreText);
+    char line[(kPlySetCount + 1) * 8];
+    writeCells(cells, keptLines[k].length, line, sizeof line);
+    writeSearchBlock(depth, scoreText, keptLines[k].score, nodes, ticks, line, k, keptLineCount);
+  }
 }
 
 void writeBestSummary(int depth, bool cut) {
   int cells[kPlySetCount + 1];
   for (int i = 0; i < bestLineLength; ++i) cells[i] = slotToCell[bestLine[i]];
-  writeSummary(depth, cut, bestScore, cells, bestLineLength);
+  // Several lines, the first of them the move's: a block for each.
+  const bool severalLines = keptLineCount > 1 && keptLines[0].moves[0] == bestLine[0];
+  writeSummary(depth, cut, bestScore, cells, bestLineLength, !severalLines);
+  if (severalLines) writeLineBlocks(depth);
 }
 
 }  // namespace
@@ -103,6 +136,28 @@ void beginReport() {
   nodesAtStart = searchNodeCount;
   reportedBest = -1;
   bestLineLength = 0;
+  keptLineCount = 0;
+}
+
+void beginLines() {
+  keptLineCount = 0;
+  bestLineLength = 0;
+}
+
+void keepPassAsLine() {
+  if (keptLineCount >= kMaxLines || bestLineLength == 0) return;
+  KeptLine& kept = keptLines[keptLineCount++];
+  for (int i = 0; i < bestLineLength; ++i) kept.moves[i] = bestLine[i];
+  kept.length = bestLineLength;
+  kept.score = bestScore;
+  bestLineLength = 0;
+}
+
+void restoreFirstLine() {
+  if (keptLineCount == 0) return;
+  for (int i = 0; i < keptLines[0].length; ++i) bestLine[i] = keptLines[0].moves[i];
+  bestLineLength = keptLines[0].length;
+  bestScore = keptLines[0].score;
 }
 
 void reportDepthBegins() {

@@ -38,7 +38,15 @@ void reportBestIfChanged(int slot);
 // for the summaries.
 void keepBestLine(int slot, int score, bool withSearchLine);
 
-// A summary of a depth: cut marks one the deadline ended early.
+// Several lines: the best line of the root search's pass just made joins
+// the depth's lines (at most kMaxLines); beginLines starts a depth's.
+void beginLines();
+void keepPassAsLine();
+// The best line again the one of the depth's first line, for the summaries.
+void restoreFirstLine();
+
+// A summary of a depth: cut marks one the deadline ended early. With
+// several lines, a block of the search for each.
 void reportDepth(int depth, bool cut);
 // The move played with its score: the last summary, whose line starts with
 // the move.

@@ -15,6 +15,11 @@ inline int rootCandidates[kMaxCells];
 inline int rootScores[kMaxCells];
 inline int deepestIteration = 0;  // depth of the last root-search iteration that finished
 inline bool rootSearchCut = false;  // the last iteration ended before its last root move
+// The best lines of the last depth that found any, best first, when a
+// think looks for several (YXNBEST, levels below full strength).
+inline int lineSlots[16];
+inline int lineScores[16];
+inline int lineCount = 0;
 // Per root move: 0 no opponent-win test needed, -1 pending, else its result.
 inline int refutationCache[kMaxCells];
 

@@ -1,10 +1,12 @@
 // morvel-bench: with no argument the whole move choice on fixed positions,
 // printing a node-count signature; `kernel` times the search kernel,
 // `threats` the forced-win search, `depth` how deep the real clock lets the
-// search go. Figures are printed, never asserted. A last argument
+// search go, `lines N` the whole move choice looking for N best lines (as
+// YXNBEST asks). Figures are printed, never asserted. A last argument
 // `idle-poll` runs the mode with the native brain's input poll installed on
 // a pipe that nothing is written to: the cost of looking for a stop.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -17,7 +19,7 @@
 namespace morvel::bench {
 int runKernelBench();
 int runThreatsBench();
-int runSearchBench();
+int runSearchBench(int lines = 1);
 int runDepthBench();
 }
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "kernel") == 0) return morvel::bench::runKernelBench();
   if (std::strcmp(mode, "threats") == 0) return morvel::bench::runThreatsBench();
   if (std::strcmp(mode, "depth") == 0) return morvel::bench::runDepthBench();
-  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth] [idle-poll]\n");
+  if (std::strcmp(mode, "lines") == 0 && argc >= 3) return morvel::bench::runSearchBench(std::atoi(argv[2]));
+  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth|lines N] [idle-poll]\n");
   return 2;
 }

@@ -40,10 +40,11 @@ void runPositions(const std::vector<const BenchPosition*>& positions, const std:
 
 }  // namespace
 
-int runSearchBench() {
+int runSearchBench(int lines) {
   static const FixedSchedule schedule{20'000, 4'000, 12};
   installClock({[] { return Ticks{20261211}; }, 1'000'000'000});
   fixedSchedule = &schedule;
+  thinkLines = lines;
   std::ostringstream messages;
   thinkOutput = &messages;
   std::vector<const BenchPosition*> positions;
@@ -58,6 +59,7 @@ int runSearchBench() {
     runPositions(rulePositions, bench.name + " ");
   }
   fixedSchedule = nullptr;
+  thinkLines = 1;
   installClock(systemClock());
   return 0;
 }

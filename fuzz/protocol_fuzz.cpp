@@ -198,7 +198,7 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   int move = -1;
   bool ok = false, noFreeCell = false, refused = false;
   // The search's block: after a summary line, its twelve lines in order.
-  static const char* const kBlock[] = {"INFO PV 0",   "INFO NUMPV 1",     "INFO DEPTH ",   "INFO SELDEPTH ",
+  static const char* const kBlock[] = {"INFO PV ",    "INFO NUMPV ",     "INFO DEPTH ",   "INFO SELDEPTH ",
                                        "INFO NODES ", "INFO TOTALNODES ", "INFO TOTALTIME ", "INFO SPEED ",
                                        "INFO EVAL ",  "INFO WINRATE ",    "INFO BESTLINE ", "INFO PV DONE"};
   std::size_t blockLine = 12;
@@ -212,6 +212,8 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.find('\r') != std::string::npos) fault("carriage return in a reply", command, output);
+    // Several lines (YXNBEST): blocks follow one another.
+    if (blockLine == 12 && i > 0 && lines[i - 1] == "INFO PV DONE" && line.rfind("INFO PV ", 0) == 0) blockLine = 0;
     if (blockLine < 12) {
       const std::string expected = kBlock[blockLine++];
       if (line.rfind(expected, 0) != 0 || (expected.back() != ' ' && line != expected) || i + 1 >= lines.size()) {
@@ -281,7 +283,7 @@ void followCommand(Game& game, const std::string& command, const std::string& ou
       if (!parseNumbers(words[i], 3, v) || !game.emptyCell(v[0], v[1])) fault("bad BOARD accepted", command, output);
       game.stones[static_cast<std::size_t>(v[0] + v[1] * game.width)] = v[2] == 1 ? 'X' : 'O';
     }
-  } else if (name != "BEGIN") {
+  } else if (name != "BEGIN" && name != "YXNBEST") {
     fault("a move answers " + name, command, output);
   }
   if (move == -1) return;

@@ -56,6 +56,7 @@ class Brain:
         self.first_request = True
         self.started = False  # whether a game has been started on this process
         self.closed_output = False  # the brain's output reached its end: the process is gone
+        self.info_lines = []  # "key value" pairs sent as INFO after every START
 
     def send(self, text):
         if self.crlf:
@@ -198,6 +199,8 @@ def start_game(brain, width, height, start_timeout, rule=None):
     if line == "OK":
         if rule is not None:
             brain.send(f"INFO rule {rule}\n")
+        for info in brain.info_lines:
+            brain.send(f"INFO {info}\n")
         return None
     if line is None:
         return "crash" if brain.gone() else "hang"
@@ -259,7 +262,8 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
 
 
 def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
-               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None, rule=None):
+               reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None, rule=None,
+               infos=None):
     """Plays every opening pairs times with colours swapped.
 
     turn_ms: one turn time, or a pair in the order of commands. rule: as for play_game.
@@ -270,12 +274,20 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
 
     records: a list to which every game is appended as a record for write_sgf.
 
+    infos: per brain, "key value" pairs sent to it as INFO lines after every START (a level, say).
+
     Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
     score, draws = [0, 0], 0
     faults = [{kind: 0 for kind in FAULTS}, {kind: 0 for kind in FAULTS}]
     times = [[], []]
     kept = [None, None]
     game = 0
+
+    def launch(i):
+        brain = Brain(commands[i], crlf)
+        brain.info_lines = list(infos[i]) if infos else []
+        return brain
+
     try:
         for opening in openings:
             for _ in range(pairs):
@@ -283,7 +295,7 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                     order = [first, first ^ 1]
                     for i in (0, 1):
                         if kept[i] is None or kept[i].gone():
-                            kept[i] = Brain(commands[i], crlf)
+                            kept[i] = launch(i)
                     brains = [kept[i] for i in order]
                     game_times, stones = [[], []], []
                     winner, reason, loser_report = None, "aborted", None
@@ -293,7 +305,7 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         brains[i].close()
                         report(f"  brain {order[i] + 1} ended before answering START (exit status {status}, "
                                f"standard error: {written}); started afresh")
-                        kept[order[i]] = Brain(commands[order[i]], crlf)
+                        kept[order[i]] = launch(order[i])
                         return kept[order[i]]
 
                     try:
@@ -411,6 +423,8 @@ def main():
     ap.add_argument("--start-retries", type=int, default=0,
                     help="fresh processes a game may start in place of one that ended before answering START")
     ap.add_argument("--sgf", help="file: write every game of the run to it, as one SGF collection")
+    ap.add_argument("--info", action="append", default=[], metavar="N:KEY=VALUE",
+                    help="send INFO KEY VALUE to brain N (1 or 2) after every START, e.g. 1:strength=25")
     args = ap.parse_args()
     if len(args.brain) != 2:
         ap.error("give --brain twice")
@@ -421,6 +435,13 @@ def main():
     openings = read_openings(args.openings) if args.openings else [[]]
     width, height = args.width or args.size, args.height or args.size
     records = [] if args.sgf else None
+    infos = [[], []]
+    for item in args.info:
+        which, _, setting = item.partition(":")
+        key, _, value = setting.partition("=")
+        if which not in ("1", "2") or not key or not value:
+            ap.error(f"--info {item}: give N:KEY=VALUE with N 1 or 2")
+        infos[int(which) - 1].append(f"{key} {value}")
 
     def report(line):
         print(line)
@@ -428,7 +449,8 @@ def main():
 
     score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, turn_ms,
                                              args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
-                                             args.start_timeout, report, args.start_retries, records, args.rule)
+                                             args.start_timeout, report, args.start_retries, records, args.rule,
+                                             infos)
     if args.sgf:
         write_sgf(args.sgf, records)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")

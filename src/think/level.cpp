@@ -21,20 +21,46 @@ int even(int plies) { return plies - plies % 2; }
 }  // namespace
 
 Level levelFor(int strength) {
-  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0};
+  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0, 0, 0};
   const int s = strength < 0 ? 0 : strength;
-  return {rising(s, 4, 14), even(rising(s, 6, 28)), even(rising(s, 4, 24)), rising(s, 10, 100),
-          2 + (kFullStrength - s) / 25, 10 + 2 * (kFullStrength - s)};
+  // Below 40 an open three may go unanswered now and then, and a winning
+  // attack be overlooked, as beginners do.
+  const int farLossPenalty = s < 40 ? 1 + 20 * s : 0;
+  const int winWorth = s < 40 ? -150 + 30 * s : 0;
+  // Below 40 no search for Morvel's own forced win: its attacks are weighed
+  // among the lines like any move.
+  const int ownWinPlies = s < 40 ? 0 : even(rising(s, 2, 28));
+  // More lines and a flatter choice at the bottom, where a beginner's move
+  // is one of many that look about as good.
+  const int lines = s < 40 ? 10 - s / 10 : 2 + (kFullStrength - s) / 25;
+  const int temperature = s < 40 ? 1000 - 20 * s : 10 + 3 * (kFullStrength - s);
+  return {rising(s, 4, 14),    ownWinPlies,                  even(rising(s, 2, 24)),          rising(s, 10, 100),
+          lines,               temperature,                  farLossPenalty,                  winWorth};
 }
 
-int chooseLine(const int* scores, int count, int temperature) {
-  if (count <= 1 || scores[0] > kDecidedLine) return 0;
+int chooseLine(const int* scores, int count, const Level& level) {
+  // From 40 on a forced win is always seen, and played.
+  if (count <= 1 || (scores[0] > kDecidedLine && level.farLossPenalty == 0)) return 0;
+  // The opponent's five on its next move: the four was left unblocked.
+  constexpr int kLossNextMove = -(8000 - 2);
+  // Scores as the level weighs them: a win at its worth, a far loss at its
+  // penalty below the best line that is no loss.
+  int worth[16];
+  int top = -kDecidedLine;
+  for (int i = 0; i < count && i < 16; ++i) {
+    worth[i] = scores[i] > kDecidedLine ? level.winWorth : scores[i];
+    if (worth[i] >= -kDecidedLine && worth[i] > top) top = worth[i];
+  }
   double weights[16];
   double total = 0;
   for (int i = 0; i < count && i < 16; ++i) {
-    // A forced loss is played only when every line is one (line 0 then).
-    const bool lost = scores[i] < -kDecidedLine;
-    weights[i] = lost ? 0.0 : std::exp(static_cast<double>(scores[i] - scores[0]) / temperature);
+    double weight = 0.0;
+    if (worth[i] >= -kDecidedLine) {
+      weight = std::exp(static_cast<double>(worth[i] - top) / level.temperature);
+    } else if (worth[i] > kLossNextMove && level.farLossPenalty > 0 && scores[0] >= -kDecidedLine) {
+      weight = std::exp(-static_cast<double>(level.farLossPenalty) / level.temperature);
+    }
+    weights[i] = weight;
     total += weights[i];
   }
   if (total <= 0) return 0;

@@ -10,11 +10,19 @@ constexpr int kFullStrength = 100;
 
 struct Level {
   int depthCap;           // deepest root iteration; 0 for none
-  int ownWinPlies;        // of the search for Morvel's forced win
+  int ownWinPlies;        // of the search for Morvel's forced win; 0: none
   int opponentWinPlies;   // of the search for the opponent's
   int nodeSharePercent;   // of the forced-win searches' node limits
   int lines;              // best lines searched, one chosen among them
   int temperature;        // score difference that makes a line e times less likely
+  // A line that loses by force, but not to a five right after it (an open
+  // three left alone), counts as this much below the best line instead of
+  // never being played; 0 when such lines are never played.
+  int farLossPenalty;
+  // Where a line can lose by force later (farLossPenalty above 0), a forced
+  // win that is not an immediate five counts as this plain score instead of
+  // being played for sure.
+  int winWorth;
 };
 
 // Full strength (100) is the engine as it is: no cap, one line.
@@ -22,7 +30,9 @@ Level levelFor(int strength);
 
 // The index of the line to play among count lines with these scores (best
 // first): drawn with weights exp((score - best) / temperature), never a line
-// that loses by force while another does not.
-int chooseLine(const int* scores, int count, int temperature);
+// that loses to a five right after it while another does not, and one that
+// loses by force later only at the level's far-loss penalty; a forced win
+// for sure, or below 40 at the level's worth of a win.
+int chooseLine(const int* scores, int count, const Level& level);
 
 }  // namespace morvel

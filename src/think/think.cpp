@@ -64,6 +64,12 @@ bool immediateAnswer(int candidates) {
   return candidates == 1 || rootScores[0] > kDecidedScore || rootScores[1] < -kDecidedScore;
 }
 
+// A level that may overlook a winning attack or an open three answers at
+// once only a five to make or a four to block.
+bool immediateAnswerOfBeginner(int candidates) {
+  return candidates == 1 || rootScores[0] >= winAt(1) || rootScores[1] <= lossAt(2);
+}
+
 // Every root move must show that it stops a forced win of the opponent.
 template <SearchRule rule>
 void prepareRefutations(SideState& mover, SideState& other, int nodeLimit) {
@@ -211,7 +217,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
     bestSlot = -1;
     return -1;
   }
-  if (immediateAnswer(candidates)) {
+  if (thinkLevel.farLossPenalty > 0 ? immediateAnswerOfBeginner(candidates) : immediateAnswer(candidates)) {
     bestSlot = belowFullStrength() && rootScores[0] < -kDecidedScore ? urgentBlock<rule>(mover, other) : 0;
     reportMovePlayed(0, bestSlot, rootScores[bestSlot]);
     reportBestPlayed(bestSlot);
@@ -224,8 +230,9 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   winNodeLimit = limits.win;
 
   int nodes = 0;
-  const int ownWin =
-      threatSearch<rule>(mover, other, 0, kInfinity, 0, thinkLevel.ownWinPlies, &nodes, winNodeLimit, bestSlot);
+  const int ownWin = thinkLevel.ownWinPlies == 0 ? 0
+                     : threatSearch<rule>(mover, other, 0, kInfinity, 0, thinkLevel.ownWinPlies, &nodes,
+                                          winNodeLimit, bestSlot);
   if (ownWin >= 1 && bestSlot >= 0 && !forbiddenMove<rule>(mover, bestSlot)) {
     reportMovePlayed(0, bestSlot, ownWin);
     if (thinkOutput != nullptr) *thinkOutput << "MESSAGE " << (kWinScore - ownWin) / 2 << "...\n";
@@ -241,7 +248,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   if (bestSlot < 0 || forbiddenMove<rule>(mover, bestSlot)) bestSlot = 0;
   int score = rootScores[bestSlot];
   if (belowFullStrength() && lineCount > 0 && bestSlot == lineSlots[0]) {
-    const int line = chooseLine(lineScores, lineCount, thinkLevel.temperature);
+    const int line = chooseLine(lineScores, lineCount, thinkLevel);
     bestSlot = lineSlots[line];
     score = lineScores[line];
     if (score < -kDecidedLine) bestSlot = urgentBlock<rule>(mover, other);

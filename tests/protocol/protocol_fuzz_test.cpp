@@ -59,6 +59,8 @@ std::string randomCommand(std::mt19937& rng) {
     case 18: return rng() % 2 ? "yxshowinfo\n" : "yxhashclear\n";
     case 19: return "INFO max_node " + randomNumber(rng) + "\n";
     case 20: return "INFO max_depth " + randomNumber(rng) + "\n";
+    case 21: return "yxnbest " + randomNumber(rng) + "\n";
+    case 22: return "INFO strength " + randomNumber(rng) + "\n";
     default: return "INFO timeout_turn 600\n";
   }
 }

@@ -119,7 +119,7 @@ TEST(Level, LowerLevelsLoseAndNeverMissAFiveOrABlock) {
 TEST(Level, TheCurveFromBeginnerToFull) {
   const Level beginner = levelFor(0), full = levelFor(100);
   EXPECT_EQ(beginner.depthCap, 4);
-  EXPECT_EQ(beginner.lines, 6);
+  EXPECT_GE(beginner.lines, 6);
   EXPECT_EQ(full.depthCap, 0);
   EXPECT_EQ(full.lines, 1);
   EXPECT_EQ(full.ownWinPlies, 28);
@@ -137,19 +137,31 @@ TEST(Level, TheCurveFromBeginnerToFull) {
 }
 
 TEST(Level, ChoiceAmongLines) {
-  // A decided win is always taken; a forced loss never while a line holds.
+  // A forced win is always taken from 40 on; a beginner may overlook it.
+  const Level beginner = levelFor(0), club = levelFor(50);
   const int win[] = {7990, 10, 5};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(chooseLine(win, 3, 200), 0);
-  const int lost[] = {20, -7990, -7992};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(chooseLine(lost, 3, 200), 0);
-  const int close[] = {20, 18, 15, -30};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(chooseLine(win, 3, club), 0);
+  int wins = 0;
+  for (int i = 0; i < 400; ++i) wins += chooseLine(win, 3, beginner) == 0;
+  EXPECT_GT(wins, 40);
+  EXPECT_LT(wins, 400);
+  // The opponent's five on its next move is never let through; a loss
+  // further off (an open three) only below 40.
+  const int fourLeft[] = {20, -7998, -7998};
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(chooseLine(fourLeft, 3, beginner), 0);
+  const int threeLeft[] = {20, -7996, -7994};
   int picked[4] = {};
-  for (int i = 0; i < 400; ++i) ++picked[chooseLine(close, 4, 200)];
+  for (int i = 0; i < 400; ++i) ++picked[chooseLine(threeLeft, 3, beginner)];
+  EXPECT_GT(picked[1] + picked[2], 20);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(chooseLine(threeLeft, 3, club), 0);
+  const int close[] = {20, 18, 15, -30};
+  for (int& p : picked) p = 0;
+  for (int i = 0; i < 400; ++i) ++picked[chooseLine(close, 4, beginner)];
   EXPECT_GT(picked[1], 40);
   EXPECT_GT(picked[2], 40);
-  for (int i = 0; i < 4; ++i) picked[i] = 0;
-  for (int i = 0; i < 400; ++i) ++picked[chooseLine(close, 4, 10)];
-  EXPECT_GT(picked[0], picked[3] * 20 + 100);
+  for (int& p : picked) p = 0;
+  for (int i = 0; i < 400; ++i) ++picked[chooseLine(close, 4, levelFor(95))];
+  EXPECT_GT(picked[0], picked[3] * 5);
 }
 
 }  // namespace

@@ -728,6 +728,40 @@ class BrowserTest(unittest.TestCase):
         self.assertIn("> INFO rule 4", transcript)
 
 
+    def test_26_each_level_plays_a_move(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        for value, label in (("0", "Beginner"), ("25", "Casual"), ("50", "Club"), ("75", "Strong"), ("100", "Full")):
+            with self.subTest(level=label):
+                page.choose("strength", value)
+                page.click("new-game")
+                page.wait(lambda: page.status().startswith("Your move"), "a new game")
+                page.click_point(7, 7)
+                page.wait(lambda: len(page.stones()) == 2, f"Morvel's move at {label}", 20)
+                transcript = self.driver.find_element(By.ID, "transcript").get_attribute("textContent")
+                self.assertIn(f"> INFO strength {value}", transcript)
+                self.assertIn(f"Morvel ({label}, 1 s a move)", self.show_record("copy-sgf"))
+        page.open(fresh=False)
+        self.assertEqual(Select(self.driver.find_element(By.ID, "strength")).first_selected_option.text, "Full",
+                         "the level lasts over a reload")
+
+    def test_27_three_best_lines_in_analysis_mode(self):
+        page = self.open_record("7,7 8,8 7,8 8,9")
+        page.choose("side", "analyse")
+        lines = lambda: self.driver.find_elements(By.CSS_SELECTOR, "#analysis-lines li")  # noqa: E731
+        page.wait(lambda: len(lines()) == 3 and not page.status().startswith("Morvel"), "three lines", 30)
+        firsts = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#analysis-lines .line-move")]
+        self.assertEqual(len(set(firsts)), 3, firsts)
+        for item in lines():
+            self.assertRegex(item.text, r"^[A-O]\d+ .*(score|wins|can win)")
+        page.shot("analysis-three-lines")
+        second = self.driver.find_elements(By.CSS_SELECTOR, "#analysis-lines .line-move")[1]
+        point = (int(second.get_attribute("data-x")), int(second.get_attribute("data-y")))
+        second.click()
+        page.wait(lambda: len(page.stones()) == 5 and page.stones()[-1][:2] == point, "the line's move played")
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 
@@ -862,6 +896,20 @@ class LooksTest(unittest.TestCase):
             self.assertGreaterEqual(panel["x"], box["right"], "the controls beside the board")
             page.shot("phone-sideways")
         self.with_page("phone-sideways", body)
+
+    def test_three_best_lines_on_a_phone(self):
+        def body(page, driver):
+            page.choose("side", "analyse")
+            for x, y in ((7, 7), (8, 8), (7, 8), (8, 9)):
+                page.wait(lambda: not page.status().startswith("Morvel"), "the analysis", 30)
+                page.tap_point(x, y)
+                page.tap_point(x, y)
+            page.wait(lambda: len(driver.find_elements(By.CSS_SELECTOR, "#analysis-lines li")) == 3
+                      and not page.status().startswith("Morvel"), "three lines", 30)
+            box = driver.find_element(By.ID, "analysis-lines").rect
+            self.assertLessEqual(box["x"] + box["width"], driver.execute_script("return innerWidth"))
+            page.shot("phone-analysis-three-lines")
+        self.with_page("phone-upright", body)
 
     def test_touch_targets_are_a_finger_high(self):
         def body(page, driver):

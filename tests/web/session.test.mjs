@@ -239,7 +239,9 @@ test('stones placed while the engine loads wait for it', () => {
   assert.equal(h.phase(), 'waiting');
   assert.equal(h.sent.length, 0, 'nothing is sent to a worker that is not ready');
   h.ready();
-  assert.deepEqual(h.sent, ['START 15\nINFO timeout_turn 2000\nINFO time_left 2147483647\nINFO show_detail 3\n', 'TURN 7,7\n']);
+  assert.deepEqual(h.sent, [
+    'START 15\nINFO timeout_turn 2000\nINFO time_left 2147483647\nINFO strength 25\nINFO show_detail 3\n', 'TURN 7,7\n',
+  ]);
 });
 
 test('an engine that cannot load is unavailable, in words', () => {
@@ -311,7 +313,8 @@ test('hints: for the position on view, not played; a stone placed meanwhile repl
   assert.deepEqual(h.s.hint.point, { x: 7, y: 7 });
   h.place(7, 7);
   assert.equal(h.s.hint, null);
-  assert.match(h.lastSent(), /^BOARD\n7,7,2\nDONE\n$/, 'the engine held the hint as its own stone');
+  assert.match(h.lastSent(), /^INFO strength 25\nBOARD\n7,7,2\nDONE\n$/,
+    'the engine held the hint as its own stone, and hinted at full strength');
   h.reply('8,8');
   h.act('hint');
   const starts = h.starts;
@@ -513,7 +516,7 @@ test('the game as a record: players, result, date and Morvel\'s time for each of
   h.reply('7,7');
   h.place(0, 0);
   const record = gameRecord(h.s, '2026-12-13');
-  assert.deepEqual(record.info, { PB: 'Morvel (2 s a move)', PW: 'Player', DT: '2026-12-13', RU: '0' });
+  assert.deepEqual(record.info, { PB: 'Morvel (Casual, 2 s a move)', PW: 'Player', DT: '2026-12-13', RU: '0' });
   assert.deepEqual(record.comments, ['1234ms', '']);
   const won = new Harness({ moves: moves('0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5') });
   assert.equal(gameRecord(won.s, '2026-12-13').info.RE, 'B+');
@@ -552,7 +555,7 @@ test('the search\'s detail: asked for at every start, read while Morvel thinks, 
 test('a hint explains itself with its line', () => {
   const h = new Harness({ moves: moves('7,7 8,8') });
   h.act('hint');
-  assert.equal(h.lastSent(), 'BOARD\n7,7,1\n8,8,2\nDONE\n');
+  assert.equal(h.lastSent(), 'INFO strength 100\nBOARD\n7,7,1\n8,8,2\nDONE\n', 'a hint at full strength');
   h.reply('MESSAGE depth 10 ev +M5 n 9 tm 1 pv 6,6 9,9 5,5').reply('6,6');
   assert.match(h.notice(), /^Hint: G9, line G9 J6 F10\./);
   assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'you can win in 3 of your moves');
@@ -562,7 +565,7 @@ test('analysis mode: stones for both sides, the position on view analysed and ne
   const h = new Harness();
   h.act('setSide', { side: 'analyse' });
   assert.equal(h.phase(), 'analysing');
-  assert.equal(h.lastSent(), 'BEGIN\n');
+  assert.equal(h.lastSent(), 'INFO strength 100\nYXBOARD\nDONE\nYXNBEST 3\n', 'the three best lines at full strength');
   h.reply('MESSAGE depth 6 ev 30 n 9 tm 1 pv 7,7 8,8').reply('7,7');
   assert.equal(h.moves(), '', 'not played');
   assert.equal(h.phase(), 'yourMove');
@@ -578,7 +581,7 @@ test('analysis mode: stones for both sides, the position on view analysed and ne
   assert.equal(h.starts, starts + 1, 'a think for another position ends with its worker');
   assert.equal(h.phase(), 'waiting');
   h.ready();
-  assert.equal(h.lastSent(), 'TURN 7,7\n');
+  assert.equal(h.lastSent(), 'INFO strength 100\nYXBOARD\n7,7,2\nDONE\nYXNBEST 3\n');
   assert.match(h.sent[h.sent.length - 2], /INFO show_detail 3\n$/, 'a fresh engine is asked for the detail with START');
   const record = new Harness({ side: 'analyse' });
   record.reply('7,7');
@@ -608,4 +611,42 @@ test('renju: black is told why a forbidden point is refused; a record ends at bl
   h.act('loadRecord', { text: '(;GM[4]SZ[9]RU[4];B[aa];W[ah];B[ba];W[bh];B[ca];W[ch];B[ea];W[eh];B[fa];W[gh];B[da];W[ee])' });
   assert.equal(h.s.moves.length, 11, 'read up to the forbidden move');
   assert.match(h.status(), /^Record of 11 moves: white wins: black played a forbidden point \(overline\) at D9, move 11\./);
+});
+
+test('strength: Casual for a new visitor, told before Morvel\'s next move, kept over a reload', () => {
+  const h = new Harness();
+  assert.match(h.sent[0], /INFO strength 25\n/);
+  h.act('setStrength', { strength: 75 });
+  h.place(7, 7);
+  assert.equal(h.lastSent(), 'INFO strength 75\nTURN 7,7\n');
+  h.reply('8,8').place(6, 6);
+  assert.equal(h.lastSent(), 'TURN 6,6\n', 'told once');
+  h.act('setStrength', { strength: 33 });
+  assert.equal(h.s.strength, 75, 'only the page\'s levels');
+  assert.match(gameRecord(h.s, 'd').info.PB, /^Player/);
+  assert.equal(gameRecord(h.s, 'd').info.PW, 'Morvel (Strong, 2 s a move)');
+  const reloaded = new Harness(JSON.parse(JSON.stringify(persisted(h.s))));
+  assert.equal(reloaded.s.strength, 75);
+  assert.match(reloaded.sent[0], /INFO strength 75\n/);
+  assert.equal(new Harness({ strength: 'max' }).s.strength, 25, 'a stored value that is no level');
+});
+
+test('analysis mode shows the three best lines of the last depth, each with its score', () => {
+  const h = new Harness({ side: 'analyse', moves: moves('7,7 8,8') });
+  assert.equal(h.phase(), 'analysing');
+  const block = (i, ev, line) => [`INFO PV ${i}`, 'INFO NUMPV 3', 'INFO DEPTH 8', 'INFO SELDEPTH 8', 'INFO NODES 9',
+    'INFO TOTALNODES 9', 'INFO TOTALTIME 1', 'INFO SPEED 9', `INFO EVAL ${ev}`, 'INFO WINRATE 0.5', `INFO BESTLINE ${line}`,
+    'INFO PV DONE'];
+  for (const line of ['MESSAGE depth 8 ev 40 n 9 tm 1 pv 6,6 9,9', ...block(0, 40, '6,6 9,9'), ...block(1, 12, '9,9 6,6'),
+    ...block(2, '-M6', '7,8 6,6')]) h.reply(line);
+  const lines = h.s.engine.request.detail.lines;
+  assert.deepEqual(lines.map((l) => l.score), [{ value: 40 }, { value: 12 }, { mate: -6 }]);
+  assert.deepEqual(lines[1].line, [{ x: 9, y: 9 }, { x: 6, y: 6 }]);
+  // A depth whose blocks are not all in keeps the last complete one.
+  h.reply('MESSAGE depth 10 ev 41 n 9 tm 1 pv 6,6 9,9');
+  for (const line of block(0, 41, '6,6 9,9')) h.reply(line);
+  assert.equal(h.s.engine.request.detail.lines[0].score.value, 40);
+  h.reply('6,6');
+  assert.equal(h.s.analysis.lines.length, 3, 'kept after the analysis');
+  assert.equal(h.moves(), '7,7 8,8');
 });

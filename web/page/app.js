@@ -11,6 +11,7 @@ import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, RENJU, colourToMove, forbiddenPoints, resultOf } from './rules.js';
 import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
+import { STRENGTH_NAMES } from './strengths.js';
 import { RULE_LABELS, SHAPE_NAMES, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
 
 const TICK_MS = 100;
@@ -102,6 +103,7 @@ function renderControls() {
   $('width').value = String(s.width);
   $('height').value = String(s.height);
   $('turn-time').value = String(s.turnSeconds);
+  $('strength').value = String(s.strength);
   $('side').value = s.side;
   $('numbers').checked = s.showNumbers;
   $('forbidden-marks').checked = s.showForbidden;
@@ -188,6 +190,40 @@ function renderAnalysis(shown) {
   const searching = shown.searching ? ` (searching ${name(shown.searching)})` : '';
   $('analysis-line').textContent = shown.line.length ? `Line ${lineText(shown.line, name)}${searching}` : searching.trim();
   $('analysis-lost').textContent = shown.lost && shown.lost.length ? `Lost: ${lineText(shown.lost, name)}` : '';
+  renderBestLines(shown, name, person);
+}
+
+// Several best lines (analysis mode asks for three): each with its score and
+// first moves; in analysis mode a line's first move is a button that plays it.
+// Rebuilt only when the lines change, so that a click is not swallowed.
+let listedLines = null;
+function renderBestLines(shown, name, person) {
+  const lines = shown.lines && shown.lines.length > 1 ? shown.lines : null;
+  const key = lines ? JSON.stringify([lines, session.notation, session.side]) : null;
+  if (key === listedLines) return;
+  listedLines = key;
+  const items = (lines ?? []).map((line) => {
+    const item = document.createElement('li');
+    const [first, ...rest] = line.line;
+    if (first && session.side === 'analyse') {
+      const button = document.createElement('button');
+      button.className = 'line-move';
+      button.dataset.x = String(first.x);
+      button.dataset.y = String(first.y);
+      button.textContent = name(first);
+      button.title = `Play ${name(first)}`;
+      item.append(button);
+    } else if (first) {
+      item.append(name(first));
+    }
+    item.append(` ${lineText(rest.slice(0, 4), name)}${rest.length > 4 ? ' …' : ''}`);
+    const score = document.createElement('small');
+    score.textContent = ` ${scoreText(line.score, shown.colour, person)}`;
+    item.append(score);
+    return item;
+  });
+  $('analysis-lines').replaceChildren(...items);
+  $('analysis-lines').hidden = !lines;
 }
 
 // The line's moves not yet on the board, numbered from the position on
@@ -245,6 +281,7 @@ function fillSizes() {
     for (let n = MIN_SIDE; n <= MAX_SIDE; ++n) $(id).append(new Option(String(n), String(n)));
   }
   for (const [rule, label] of RULE_LABELS) $('rule').append(new Option(label, String(rule)));
+  for (const [strength, label] of STRENGTH_NAMES) $('strength').append(new Option(label, String(strength)));
 }
 
 // The local date as SGF writes dates.
@@ -293,6 +330,11 @@ function bindControls() {
     event.preventDefault();
   });
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));
+  change('strength', 'setStrength', () => ({ strength: Number($('strength').value) }));
+  $('analysis-lines').addEventListener('click', (event) => {
+    const move = event.target.closest('button.line-move');
+    if (move) dispatch({ type: 'place', point: { x: Number(move.dataset.x), y: Number(move.dataset.y) } });
+  });
   change('side', 'setSide', () => ({ side: $('side').value }));
   const resize = () => dispatchReplacing(
     { type: 'setSize', width: Number($('width').value), height: Number($('height').value) },

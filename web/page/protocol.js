@@ -20,6 +20,18 @@ export function ruleCommand(rule) {
   return rule ? `INFO rule ${rule}\n` : '';
 }
 
+// Morvel's level for the requests that follow (strengths.js).
+export function strengthCommand(strength) {
+  return `INFO strength ${strength}\n`;
+}
+
+// The n best lines of the position after the given moves, the side to move
+// as the engine's: set without a move (YXBOARD), then asked for (YXNBEST),
+// which plays the best of them on the engine's board.
+export function bestLinesCommand(moves, n) {
+  return boardCommand(moves).replace(/^BOARD\n/, 'YXBOARD\n') + `YXNBEST ${n}\n`;
+}
+
 // The time limits: the turn time, and a match time that never binds before it.
 export function timeCommands(turnSeconds) {
   return `INFO timeout_turn ${turnSeconds * 1000}\nINFO time_left 2147483647\n`;
@@ -44,11 +56,14 @@ export function isRefusal(line) {
 
 // A line of the search's detail (INFO show_detail), or null for any other
 // line: { kind: 'refresh' }, { kind: 'pos' | 'done' | 'best' | 'lost', point },
-// or { kind: 'summary', depth, cut, score, nodes, ms, line }, where score is
+// { kind: 'summary', depth, cut, score, nodes, ms, line }, where score is
 // { value } or { mate: k } (a five on the k-th move from now, negative k for
-// the opponent's), from the engine's side.
+// the opponent's), from the engine's side, or a line of the block of the
+// search (parseBlockLine).
 export function parseDetailLine(text) {
   const line = text.trim();
+  const block = parseBlockLine(line);
+  if (block) return block;
   const live = /^MESSAGE REALTIME (REFRESH|(POS|DONE|BEST|LOST) (\d+),(\d+))$/.exec(line);
   if (live) {
     if (live[1] === 'REFRESH') return { kind: 'refresh' };
@@ -56,16 +71,38 @@ export function parseDetailLine(text) {
   }
   const summary = /^MESSAGE depth (\d+)(\*?) ev (-?\d+|[+-]M\d+) n (\d+) tm (\d+) pv((?: \d+,\d+)+)$/.exec(line);
   if (!summary) return null;
-  const ev = summary[3];
-  const score = /M/.test(ev) ? { mate: (ev[0] === '-' ? -1 : 1) * Number(ev.slice(2)) } : { value: Number(ev) };
-  const points = summary[6].trim().split(' ').map((cell) => {
+  return {
+    kind: 'summary', depth: Number(summary[1]), cut: summary[2] === '*', score: scoreOf(summary[3]),
+    nodes: Number(summary[4]), ms: Number(summary[5]), line: pointsOf(summary[6]),
+  };
+}
+
+function scoreOf(ev) {
+  return /M/.test(ev) ? { mate: (ev[0] === '-' ? -1 : 1) * Number(ev.slice(2)) } : { value: Number(ev) };
+}
+
+function pointsOf(cells) {
+  return cells.trim().split(' ').filter(Boolean).map((cell) => {
     const [x, y] = cell.split(',').map(Number);
     return { x, y };
   });
-  return {
-    kind: 'summary', depth: Number(summary[1]), cut: summary[2] === '*', score,
-    nodes: Number(summary[4]), ms: Number(summary[5]), line: points,
-  };
+}
+
+// The lines of the search's block that the page reads (INFO PV i ... INFO
+// PV DONE, one a line of several): { kind: 'pvStart', index }, { kind:
+// 'pvCount', count }, { kind: 'pvScore', score }, { kind: 'pvLine', line },
+// { kind: 'pvDone' }; null for the others.
+function parseBlockLine(line) {
+  if (line === 'INFO PV DONE') return { kind: 'pvDone' };
+  let match = /^INFO PV (\d+)$/.exec(line);
+  if (match) return { kind: 'pvStart', index: Number(match[1]) };
+  match = /^INFO NUMPV (\d+)$/.exec(line);
+  if (match) return { kind: 'pvCount', count: Number(match[1]) };
+  match = /^INFO EVAL (-?\d+|[+-]M\d+)$/.exec(line);
+  if (match) return { kind: 'pvScore', score: scoreOf(match[1]) };
+  match = /^INFO BESTLINE((?: \d+,\d+)*)$/.exec(line);
+  if (match) return { kind: 'pvLine', line: pointsOf(match[1]) };
+  return null;
 }
 
 // Asks for the search's detail: live lines and summaries.

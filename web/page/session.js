@@ -12,11 +12,14 @@
 // worker, and a late line of an ended worker is known by its generation.
 
 import { parseRecord, RecordError } from './records.js';
-import { boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, timeCommands } from './protocol.js';
+import { bestLinesCommand, boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, strengthCommand, timeCommands } from './protocol.js';
 import { NOTATIONS } from './notation.js';
 import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, RULES, colourToMove, forbiddenShape, illegalReason, resultOf } from './rules.js';
+import { FIRST_STRENGTH, FULL_STRENGTH, STRENGTHS, STRENGTH_NAMES } from './strengths.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
+// How many best lines analysis mode asks for.
+export const ANALYSIS_LINES = 3;
 // 'watch': Morvel plays both sides; 'analyse': the person places stones for
 // both, and Morvel analyses the position on view without playing.
 export const SIDES = ['black', 'white', 'watch', 'analyse'];
@@ -36,6 +39,7 @@ const NO_ENGINE = Object.freeze({
   rule: null,         // the rule it was started under
   holds: null,        // the moves its model holds, in played order, or null: unknown
   timeSent: null,     // the turn time it was told
+  strengthSent: null, // the level it was told
   request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
   faults: 0,          // in a row, since its last good reply
   failure: null,      // { cause, detail } once it is unavailable
@@ -47,6 +51,7 @@ export function newSession() {
     height: 15,
     rule: FREE_STYLE,   // rules.js: the game's rule, which the engine plays and the page judges by
     turnSeconds: 2,
+    strength: FIRST_STRENGTH, // Morvel's level in the games it plays
     side: 'black',      // the person's colour, 'watch' (Morvel plays both) or 'analyse'
     showNumbers: false,
     showForbidden: true, // renju: black's forbidden points marked while black is to move
@@ -196,7 +201,7 @@ export function shownAnalysis(s) {
     const d = request.detail;
     return {
       live: true, kind: request.kind, colour: colourToMove(gameOf(s, request.moves)), from: request.moves.length,
-      depth: d.depth, score: d.score, line: d.line ?? [], searching: d.searching, lost: d.lost,
+      depth: d.depth, score: d.score, line: d.line ?? [], searching: d.searching, lost: d.lost, lines: d.lines ?? null,
     };
   }
   const a = s.analysis;
@@ -208,8 +213,8 @@ export function shownAnalysis(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, rule, turnSeconds, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
-  return { width, height, rule, turnSeconds, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
+  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
+  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
@@ -220,7 +225,7 @@ export function gameRecord(s, date) {
   const game = gameOf(s);
   const comments = s.moves.map((m) => (Number.isFinite(m.ms) ? `${m.ms}ms` : ''));
   if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo, RU: String(s.rule) }, comments };
-  const morvel = `Morvel (${s.turnSeconds} s a move)`;
+  const morvel = `Morvel (${STRENGTH_NAMES.get(s.strength)}, ${s.turnSeconds} s a move)`;
   const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
   const result = resultOf(game);
   const info = { PB: name('black'), PW: name('white'), DT: date, RU: String(s.rule) };
@@ -241,6 +246,7 @@ function restored(s, saved) {
   }
   if (RULES.includes(saved.rule)) next.rule = saved.rule;
   if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
+  if (STRENGTHS.includes(saved.strength)) next.strength = saved.strength;
   if (SIDES.includes(saved.side)) next.side = saved.side;
   next.showNumbers = saved.showNumbers === true;
   next.showForbidden = saved.showForbidden !== false;
@@ -279,7 +285,7 @@ function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
     ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
     : null;
   return withEngine(s, {
-    status: 'loading', generation, since: ctx.now, size: null, rule: null, holds: null, timeSent: null, request, faults,
+    status: 'loading', generation, since: ctx.now, size: null, rule: null, holds: null, timeSent: null, strengthSent: null, request, faults,
     failure: null,
   });
 }
@@ -307,11 +313,22 @@ function stillWanted(s, request) {
     !resultOf(gameOf(s, viewed)).over;
 }
 
+// The level a request is thought at: Morvel's own moves at the chosen one,
+// hints and analysis at full strength.
+function strengthFor(s, request) {
+  return request.kind === 'move' ? s.strength : FULL_STRENGTH;
+}
+
 function requestText(s) {
   const { engine } = s;
   const { moves } = engine.request;
   let text = engine.timeSent === s.turnSeconds ? '' : timeCommands(s.turnSeconds);
+  const strength = strengthFor(s, engine.request);
+  if (engine.strengthSent !== strength) text += strengthCommand(strength);
   const holds = engine.holds;
+  // Analysis: the best lines of the position, which the engine then plays
+  // on its own board as BOARD would.
+  if (engine.request.kind === 'analyse') return text + bestLinesCommand(moves, ANALYSIS_LINES);
   if (moves.length === 0) {
     text += holds && holds.length === 0 ? 'BEGIN\n' : 'RESTART\nBEGIN\n';
   } else if (holds && sameMoves(holds, moves.slice(0, -1))) {
@@ -323,11 +340,24 @@ function requestText(s) {
   return text;
 }
 
-// The live picture of a think, one detail line at a time.
+// The live picture of a think, one detail line at a time. The blocks of the
+// search give the best lines of a depth ({ score, line } each, best first),
+// taken once the depth's last block is in.
 function withDetail(detail, line) {
-  const d = detail || { depth: null, cut: false, score: null, line: null, searching: null, best: null, lost: [] };
+  const d = detail || {
+    depth: null, cut: false, score: null, line: null, searching: null, best: null, lost: [], lines: null, blocks: [], block: null,
+  };
   const same = (a, b) => a && b && a.x === b.x && a.y === b.y;
   switch (line.kind) {
+    case 'pvStart': return { ...d, block: { count: 1, score: null, line: [] }, blocks: line.index === 0 ? [] : d.blocks };
+    case 'pvCount': return d.block ? { ...d, block: { ...d.block, count: line.count } } : d;
+    case 'pvScore': return d.block ? { ...d, block: { ...d.block, score: line.score } } : d;
+    case 'pvLine': return d.block ? { ...d, block: { ...d.block, line: line.line } } : d;
+    case 'pvDone': {
+      if (!d.block) return d;
+      const blocks = [...d.blocks, { score: d.block.score, line: d.block.line }];
+      return { ...d, block: null, blocks, lines: blocks.length === d.block.count ? blocks : d.lines };
+    }
     case 'refresh': return { ...d, searching: null };
     case 'pos': return { ...d, searching: line.point };
     case 'done': return { ...d, searching: null };
@@ -365,6 +395,7 @@ function settle(s, ctx) {
       request: { ...s.engine.request, sent: true, started: ctx.now },
       holds: null,
       timeSent: s.turnSeconds,
+      strengthSent: strengthFor(s, s.engine.request),
     });
   }
   return s;
@@ -483,6 +514,11 @@ const personal = {
     return TURN_SECONDS.includes(seconds) ? { ...s, turnSeconds: seconds } : s;
   },
 
+  // Told to the engine before its next move.
+  setStrength(s, { strength }) {
+    return STRENGTHS.includes(strength) ? { ...s, strength } : s;
+  },
+
   setNumbers(s, { on }) {
     return { ...s, showNumbers: on === true };
   },
@@ -529,10 +565,12 @@ const engineEvents = {
     // hints with it, and learns from it when Morvel sees its game lost.
     ctx.effects.push({
       type: 'send', generation: s.engine.generation,
-      text: startCommand(s.width, s.height) + ruleCommand(s.rule) + timeCommands(s.turnSeconds) + detailCommand(),
+      text: startCommand(s.width, s.height) + ruleCommand(s.rule) + timeCommands(s.turnSeconds) +
+        strengthCommand(s.strength) + detailCommand(),
     });
     return withEngine(s, {
       status: 'ready', size: { width: s.width, height: s.height }, rule: s.rule, holds: [], timeSent: s.turnSeconds,
+      strengthSent: s.strength,
     });
   },
 
@@ -556,6 +594,7 @@ const engineEvents = {
     const analysis = {
       kind: request.kind, moves: request.moves, colour: colourToMove(gameOf(s, request.moves)), move: point,
       depth: found.depth ?? null, score: found.score ?? null, line: found.line ?? [point], lost: found.lost ?? [],
+      lines: found.lines ?? null,
     };
     if (request.kind === 'analyse') return { ...s, analysis };
     if (request.kind === 'hint') {

@@ -569,7 +569,7 @@ class BrowserTest(unittest.TestCase):
                          "the last move marked with numbers on")
         page.shot("end-of-game")
         sgf = self.show_record("copy-sgf")
-        self.assertRegex(sgf, r"PB\[Player\]PW\[Morvel \(2 s a move\)\]DT\[\d{4}-\d\d-\d\d\]RU\[0\]RE\[B\+\]")
+        self.assertRegex(sgf, r"PB\[Player\]PW\[Morvel \(Casual, 2 s a move\)\]DT\[\d{4}-\d\d-\d\d\]RU\[0\]RE\[B\+\]")
         page.click("result-review")
         self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "0 / 9")
         self.assertFalse(self.driver.find_element(By.ID, "result").is_displayed())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/command_loop.h"
+#include "support/run_script.h"
 #include "support/session_match.h"
 #include "think/think.h"
 #include "think/think_report.h"
@@ -15,13 +16,7 @@
 namespace morvel {
 namespace {
 
-std::string runScript(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  EXPECT_EQ(runCommandLoop(in, out), 0);
-  thinkDetail = 0;
-  return out.str();
-}
+using testing::runScript;
 
 const std::string kLimits = "INFO timeout_turn 1500\nINFO time_left 100000\n";
 

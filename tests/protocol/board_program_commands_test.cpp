@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/command_loop.h"
+#include "support/run_script.h"
 #include "support/session_match.h"
 #include "think/think.h"
 #include "think/think_report.h"
@@ -19,13 +20,7 @@ namespace {
 
 const std::string kNoGame = "ERROR no game in progress: send START or RECTSTART first";
 
-std::string runScript(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  EXPECT_EQ(runCommandLoop(in, out), 0);
-  thinkDetail = 0;
-  return out.str();
-}
+using testing::runScript;
 
 struct Session {
   const char* name;

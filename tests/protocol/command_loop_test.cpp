@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/run_script.h"
 #include "support/session_match.h"
 
 namespace morvel {
@@ -18,12 +19,7 @@ const std::string kOccupied = "ERROR cell is already occupied";
 const std::string kBadTurn = "ERROR expected TURN x,y";
 const std::string kBadBoard = "ERROR expected x,y,owner lines before DONE";
 
-std::string runScript(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  EXPECT_EQ(runCommandLoop(in, out), 0);
-  return out.str();
-}
+using testing::runScript;
 
 struct Session {
   const char* name;

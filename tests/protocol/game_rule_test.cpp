@@ -10,17 +10,13 @@
 
 #include "protocol/command_loop.h"
 #include "support/renju_fixtures.h"
+#include "support/run_script.h"
 #include "support/session_match.h"
 
 namespace morvel {
 namespace {
 
-std::string runScript(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  EXPECT_EQ(runCommandLoop(in, out), 0);
-  return out.str();
-}
+using testing::runScript;
 
 // BOARD blocks on 9x9, Morvel's stones owner 1.
 // Morvel: XXXX.X on row 4, where 4,4 makes six; the opponent: a four on row

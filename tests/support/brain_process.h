@@ -22,6 +22,19 @@ struct BrainRun {
   int exitStatus = -1;
 };
 
+// The output and exit status of a shell command line.
+inline BrainRun runCommand(const std::string& command) {
+  BrainRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 // outputTail goes after the brain's command line, e.g. "| head -c 0" for a
 // manager that closes the pipe at once; the exit status is the brain's own.
 inline BrainRun runBrain(const std::string& input, const std::string& args = "", const std::string& outputTail = "") {
@@ -34,14 +47,7 @@ inline BrainRun runBrain(const std::string& input, const std::string& args = "",
   const std::string brain = "timeout 60 " + brainPath() + " " + args + " < " + path;
   const std::string command =
       outputTail.empty() ? brain : "bash -c 'set -o pipefail; " + brain + " " + outputTail + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe != nullptr) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  run = runCommand(command);
   unlink(path);
   return run;
 }
@@ -68,14 +74,7 @@ inline BrainRun runBrainPaced(const std::vector<PacedPart>& parts) {
   writer += "}";
   BrainRun run;
   const std::string command = "bash -c '" + writer + " | timeout 60 " + brainPath() + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe != nullptr) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  run = runCommand(command);
   for (const auto& path : paths) unlink(path.c_str());
   return run;
 }

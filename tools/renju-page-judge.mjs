@@ -4,7 +4,7 @@
 // x,y and o, f or t, in reading order.
 import { createInterface } from 'node:readline';
 
-import { forbiddenShapeOnGrid } from '../web/page/rules.js';
+import { forbiddenPointsOnGrid } from '../web/page/rules.js';
 
 const LETTERS = { overline: 'o', doubleFour: 'f', doubleThree: 't' };
 const lines = createInterface({ input: process.stdin });
@@ -12,13 +12,6 @@ for await (const line of lines) {
   const rows = line.trim().split('/');
   const board = { width: rows[0].length, height: rows.length };
   const grid = rows.flatMap((row) => [...row].map((c) => ({ B: 'b', W: 'w' })[c] ?? null));
-  const points = [];
-  for (let y = 0; y < board.height; ++y) {
-    for (let x = 0; x < board.width; ++x) {
-      if (grid[x + y * board.width]) continue;
-      const shape = forbiddenShapeOnGrid(board, grid, x, y);
-      if (shape) points.push(`${x},${y}${LETTERS[shape]}`);
-    }
-  }
+  const points = forbiddenPointsOnGrid(board, grid).map(({ x, y, shape }) => `${x},${y}${LETTERS[shape]}`);
   process.stdout.write(points.join(' ') + '\n');
 }

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { forbiddenPoints, forbiddenShapeOnGrid, resultOf } from '../../web/page/rules.js';
+import { forbiddenPoints, forbiddenPointsOnGrid, forbiddenShapeOnGrid, resultOf } from '../../web/page/rules.js';
 
 // The generator of tests/support/renju_positions.txt.
 function* positions(seed, count) {
@@ -43,14 +43,7 @@ test('the page finds the referee\'s points on the shared random positions', () =
   assert.ok(count >= 5000 && answers.length === count);
   let index = 0;
   for (const { board, grid } of positions(seed, count)) {
-    const points = [];
-    for (let y = 0; y < board.height; ++y) {
-      for (let x = 0; x < board.width; ++x) {
-        if (grid[x + y * board.width]) continue;
-        const shape = forbiddenShapeOnGrid(board, grid, x, y);
-        if (shape) points.push(`${x},${y}${LETTERS[shape]}`);
-      }
-    }
+    const points = forbiddenPointsOnGrid(board, grid).map(({ x, y, shape }) => `${x},${y}${LETTERS[shape]}`);
     const mine = [`${index}`, `${board.width}x${board.height}`, ...points];
     const referee = answers[index].split(' ');
     const k = mine.findIndex((word, i) => word !== referee[i]);

@@ -197,12 +197,17 @@ export function forbiddenShape(game, x, y) {
 // not over: [{ x, y, shape }].
 export function forbiddenPoints(game) {
   if (game.rule !== RENJU || colourToMove(game) !== 'black' || resultOf(game).over) return [];
-  const grid = stoneGrid(game);
+  return forbiddenPointsOnGrid(game, stoneGrid(game));
+}
+
+// Every forbidden point of black on any stones (grid as forbiddenShapeOnGrid
+// takes it), in reading order: { x, y, shape }.
+export function forbiddenPointsOnGrid(board, grid) {
   const points = [];
-  for (let y = 0; y < game.height; ++y) {
-    for (let x = 0; x < game.width; ++x) {
-      if (grid[x + y * game.width]) continue;
-      const shape = shapeOn(game, grid, x, y);
+  for (let y = 0; y < board.height; ++y) {
+    for (let x = 0; x < board.width; ++x) {
+      if (grid[x + y * board.width]) continue;
+      const shape = shapeOn(board, grid, x, y);
       if (shape) points.push({ x, y, shape });
     }
   }

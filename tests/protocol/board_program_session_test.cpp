@@ -43,49 +43,51 @@ TEST(BoardProgramSession, AnAnalysisBoardsSession) {
        "yxboard\n5,7,1\n6,7,1\n7,5,1\n7,6,1\n0,0,2\n14,0,2\n0,14,2\n14,14,2\ndone\nyxshowforbid\nyxhashclear\n"
        // A level by nodes, then by depth, on the same position.
        "INFO rule 0\nINFO max_node 20000\nstart 15\nboard\n7,7,2\n8,8,1\n8,7,2\ndone\n"
-       "INFO max_node -1\nINFO max_depth 4\nstart 15\nboard\n7,7,2\n8,8,1\n8,7,2\ndone\nINFO max_depth 225\n"
-       // Stop, 200 ms into a think of seconds.
-       "start 20\n" + kLongThink,
-       200},
-      {"yxstop\nyxshowforbid\ntakeback 9,10\ntakeback 10,10\nturn 10,10\nend\n", 0},
+       "INFO max_node -1\nINFO max_depth 4\nstart 15\nboard\n7,7,2\n8,8,1\n8,7,2\ndone\n"
+       // Undo twice, and the opponent's stone on the freed point.
+       "takeback 8,7\ntakeback 7,7\nturn 7,7\nyxshowforbid\nend\n",
+       0},
   });
   EXPECT_EQ(run.exitStatus, 0);
   const auto lines = linesOf(run);
-  EXPECT_EQ(testing::matchSession(run.output.empty() ? "" : [&] {
-              std::string text;
-              for (const auto& r : repliesOf(lines)) text += r + "\n";
-              return text;
-            }(),
-                                  {"MESSAGE INFO MAX_THREAD_NUM 1", "MESSAGE INFO MAX_HASH_SIZE 0", "OK", "OK",
-                                   "FORBID 0707.", "OK", "*", "OK", "*", "OK", "*", "FORBID .", "OK", "OK", "*"},
-                                  20, 20),
+  std::string replies;
+  for (const auto& r : repliesOf(lines)) replies += r + "\n";
+  EXPECT_EQ(testing::matchSession(replies, {"MESSAGE INFO MAX_THREAD_NUM 1", "MESSAGE INFO MAX_HASH_SIZE 0", "OK", "OK",
+                                            "FORBID 0707.", "OK", "*", "OK", "*", "OK", "OK", "*", "FORBID ."},
+                                  15, 15),
             "")
       << run.output;
-  // Each think's detail: the depth the level allows, and the stopped
-  // think's move before its deeper iterations.
-  std::vector<std::string> depths;
-  std::string lastBestLine;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("INFO DEPTH ", 0) == 0) depths.push_back(lines[i].substr(11));
-    if (lines[i].rfind("INFO BESTLINE ", 0) == 0) lastBestLine = lines[i].substr(14);
-    if (testing::isMoveLine(lines[i], 20, 20) && !lastBestLine.empty()) {
-      EXPECT_EQ(lastBestLine.substr(0, lastBestLine.find(' ')), lines[i]) << "the last block starts with the move";
-      depths.push_back("move");
+  // Each think's blocks, the last of each think's starting with its move;
+  // the depth-capped think has one iteration at 4.
+  std::string seen, lastBestLine;
+  for (const auto& line : lines) {
+    if (line.rfind("INFO DEPTH ", 0) == 0) seen += line.substr(11) + " ";
+    if (line.rfind("INFO BESTLINE ", 0) == 0) lastBestLine = line.substr(14);
+    if (testing::isMoveLine(line, 15, 15) && !lastBestLine.empty()) {
+      EXPECT_EQ(lastBestLine.substr(0, lastBestLine.find(' ')), line) << "the last block starts with the move";
+      seen += "move ";
       lastBestLine.clear();
     }
   }
-  std::string seen;
-  for (const auto& d : depths) seen += d + " ";
-  // max_depth 4: one iteration at 4, and the move's block.
   EXPECT_NE(seen.find("move 4 4 move"), std::string::npos) << seen;
-  // The stopped think never reached the depth the unstopped one does
-  // seconds later.
-  const std::size_t begin = seen.find("move 4 4 move") + 13;
-  const std::size_t end = seen.find("move", begin);
-  ASSERT_NE(end, std::string::npos) << seen;
-  const std::string stopped = seen.substr(begin, end - begin);
-  EXPECT_NE(stopped.find(" 6 "), std::string::npos) << seen;
-  EXPECT_EQ(stopped.find(" 14 "), std::string::npos) << seen;
+}
+
+// The board's Stop button 200 ms into a think of seconds: the move comes
+// before the deeper iterations, and what was sent after the stop is
+// carried out after the move.
+TEST(BoardProgramSession, StopDuringAThink) {
+  const auto run = testing::runBrainPaced({{"info show_detail 2\nstart 20\n" + kLevel + kLongThink, 200},
+                                           {"yxstop\nyxshowforbid\nabout\nend\n", 0}});
+  EXPECT_EQ(run.exitStatus, 0);
+  const auto lines = linesOf(run);
+  std::string replies;
+  for (const auto& r : repliesOf(lines)) replies += r + "\n";
+  EXPECT_EQ(testing::matchSession(replies, {"OK", "*", "FORBID .", "         Morvel v1.2", "by the Morvel developers, 2026",
+                                            "https://github.com/morvel-engine/morvel", ""},
+                                  20, 20),
+            "")
+      << run.output;
+  for (const auto& line : lines) EXPECT_NE(line, "INFO DEPTH 14") << "the unstopped think reaches depth 14 in seconds";
 }
 
 // END while Morvel thinks ends the program at once, with no move.

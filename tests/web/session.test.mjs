@@ -435,6 +435,9 @@ test('records refused or empty leave the game as it was', () => {
     { text: '(;gm[4]sz[15];b[hh];w[ii])', says: /"gm" is no property/ },
     { text: '(;GM[4];B[HH])', says: /move 1: B\[HH\] lies off the 15x15 board/ },
     { text: '(;GM[4]AB[aa][bb];W[cc])', says: /AB sets stones up/ },
+    // A binary file pasted: a short, printable excerpt of it is quoted.
+    { text: `\u0001PK\u0003\u0004${'\u0000\u00ff\u0007xyz'.repeat(600)}`, says: /"\uFFFDPK[^"]{21}…" is no move/ },
+    { text: `(;GM[4]SZ[${'x'.repeat(2500)}];B[aa])`, says: /SZ\[x{24}…\] is no board size/ },
   ];
   for (const c of cases) {
     const h = new Harness();
@@ -442,6 +445,7 @@ test('records refused or empty leave the game as it was', () => {
     h.act('loadRecord', { text: c.text });
     assert.match(h.notice(), c.says, c.text);
     assert.match(h.notice(), /The record was not loaded: .*The game is as it was\./, c.text);
+    assert.ok(h.notice().length < 200, `a short notice: ${h.notice().length} characters`);
     assert.equal(h.moves(), '7,7 8,8', c.text);
     assert.equal(h.phase(), 'yourMove', c.text);
   }

@@ -131,12 +131,20 @@ function illegalText(reason, where, width, height) {
   return 'the game is already over';
 }
 
+// A piece of a refused record as the notice quotes it: printable, and short,
+// whatever was pasted (a binary file holds thousands of odd characters).
+const QUOTE_LIMIT = 24;
+export function quoted(text) {
+  const printable = [...String(text)].map((c) => (/[\p{L}\p{N}\p{P}\p{S} ]/u.test(c) ? c : '\uFFFD'));
+  return printable.length > QUOTE_LIMIT ? `${printable.slice(0, QUOTE_LIMIT).join('')}…` : printable.join('');
+}
+
 // A refused record's reason: where in the record, then what.
 export function recordErrorText(reason, name = protocolName) {
   const place = [reason.game ? `game ${reason.game}` : '', reason.move ? `move ${reason.move}` : '']
     .filter(Boolean).join(', ');
   const at = reason.line ? ` at line ${reason.line}, column ${reason.column}` : '';
-  const sgfMove = reason.value !== undefined ? `${reason.colour}[${reason.value}]` : null;
+  const sgfMove = reason.value !== undefined ? `${reason.colour}[${quoted(reason.value)}]` : null;
   const what = (() => {
     switch (reason.kind) {
       case 'empty': return 'there is nothing in the box';
@@ -145,27 +153,27 @@ export function recordErrorText(reason, name = protocolName) {
       case 'emptyGame': return `a game with no node${at}`;
       case 'unclosedValue': return `a value without its closing ]${at}`;
       case 'unclosedGame': return `a game that never closes${at}`;
-      case 'unexpected': return `an unexpected "${reason.char}"${at}`;
-      case 'lowerCaseProperty': return `"${reason.name}" is no property: SGF properties are upper case${at}`;
-      case 'noValue': return `property ${reason.name} without a value${at}`;
-      case 'rule': return `game ${reason.game} was played under the rule "${reason.rule}", which Morvel does not play`;
-      case 'notGomoku': return `GM[${reason.value}] is ${reason.value.trim() === '1' ? 'a game of Go' : 'another game'}, not five in a row`;
-      case 'badSize': return `SZ[${reason.value}] is no board size`;
+      case 'unexpected': return `an unexpected "${quoted(reason.char)}"${at}`;
+      case 'lowerCaseProperty': return `"${quoted(reason.name)}" is no property: SGF properties are upper case${at}`;
+      case 'noValue': return `property ${quoted(reason.name)} without a value${at}`;
+      case 'rule': return `game ${reason.game} was played under the rule "${quoted(reason.rule)}", which Morvel does not play`;
+      case 'notGomoku': return `GM[${quoted(reason.value)}] is ${reason.value.trim() === '1' ? 'a game of Go' : 'another game'}, not five in a row`;
+      case 'badSize': return `SZ[${quoted(reason.value)}] is no board size`;
       case 'sizeRange': return `a ${reason.width}x${reason.height} board is outside ${MIN_SIDE}..${MAX_SIDE}`;
       case 'setup': return `${reason.property} sets stones up without an order of moves, which cannot be played on`;
       case 'bothColours': return 'one node holds both a black and a white move';
       case 'wrongColour': return `${reason.colour} plays where ${reason.expected} is to move`;
       case 'notAPoint': return `${sgfMove} is no point (a pass has no place here)`;
-      case 'notAMove': return `"${reason.token}" is no move (write h8 or 7,7)`;
+      case 'notAMove': return `"${quoted(reason.token)}" is no move (write h8 or 7,7)`;
       case 'mixedNotation':
-        return `"${reason.token}" is written otherwise than the moves before it (${reason.notation === 'board' ? 'as h8' : 'as x,y'}): one form throughout`;
+        return `"${quoted(reason.token)}" is written otherwise than the moves before it (${reason.notation === 'board' ? 'as h8' : 'as x,y'}): one form throughout`;
       case 'offBoard':
         return sgfMove
           ? `${sgfMove} lies off the ${reason.width}x${reason.height} board`
-          : illegalText('offBoard', reason.token ?? name(reason.point), reason.width, reason.height);
+          : illegalText('offBoard', reason.token !== undefined ? quoted(reason.token) : name(reason.point), reason.width, reason.height);
       case 'taken':
       case 'over':
-        return illegalText(reason.kind, reason.token ?? name(reason.point));
+        return illegalText(reason.kind, reason.token !== undefined ? quoted(reason.token) : name(reason.point));
       default: return 'it cannot be read';
     }
   })();

@@ -823,6 +823,12 @@ class PhoneTest(unittest.TestCase):
             self.assertIn(f"Not there: {name(x, y, 21)} is already taken", page.notice())
             self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "circle.preview"), [])
             page.shot("phone-tap-taken")
+            # A preview, then the game moves under it (a step back): no preview is left behind.
+            page.tap_point(3, 3)
+            self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, "circle.preview")), 1)
+            page.click("previous")
+            self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "circle.preview"), [])
+            self.assertNotIn("Tap D18 again", page.notice())
         finally:
             driver.quit()
             server.shutdown()

@@ -21,6 +21,7 @@ let session = newSession();
 // The input's own marks, which are not part of the game.
 const marks = { preview: null, cursor: null };
 let listedGames = null;
+let boardInput = null;
 const engine = new EngineClient({ onEvent: dispatch, onSend: (text) => note('>', text) });
 
 // The transcript grows by a text node a line: a long game with the
@@ -39,7 +40,12 @@ function dispatch(event) {
 
 function adopt({ state, effects }) {
   const changed = state !== session;
+  const moved = state.moves !== session.moves || state.viewAt !== session.viewAt;
   session = state;
+  if (moved) {
+    marks.preview = null;
+    boardInput?.clearPreview();
+  }
   for (const effect of effects) {
     if (effect.type === 'startWorker') {
       note('#', `a fresh engine (${effect.generation})`);
@@ -359,7 +365,7 @@ function bindControls() {
 function start() {
   fillSizes();
   bindControls();
-  attachInput($('board'), {
+  boardInput = attachInput($('board'), {
     size: () => session,
     canPlay: (point) => placeRefusal(session, point) === null,
     onPlay: (point) => dispatch({ type: 'place', point }),

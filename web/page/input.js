@@ -57,4 +57,14 @@ export function attachInput(svg, { size, canPlay, onPlay, onPreview, onCursor })
     cursor = null;
     onCursor(null);
   });
+
+  return {
+    // The position changed under the finger (a move played or taken back,
+    // a step through the game): a preview of the old one means nothing.
+    clearPreview() {
+      if (!preview) return;
+      preview = null;
+      onPreview(null);
+    },
+  };
 }

@@ -116,7 +116,7 @@ DETAIL_SCRIPT = (b"START 15\r\nINFO timeout_turn 1000\r\nINFO time_left 60000\r\
 def check_detail_lines(exe, linux):
     status, out, _ = run_session(exe, DETAIL_SCRIPT)
     expected = subprocess.run([linux], input=DETAIL_SCRIPT, capture_output=True, timeout=60).stdout
-    untimed = lambda text: re.sub(rb" tm \d+ ", b" tm * ", text)
+    untimed = lambda text: re.sub(rb"INFO (TOTALTIME|SPEED) \d+", rb"INFO \1 *", re.sub(rb" tm \d+ ", b" tm * ", text))
     if status != 0 or untimed(out) != untimed(expected):
         fail(f"detail lines differ from the Linux brain's:\n{out.decode()}\n---\n{expected.decode()}")
     if out.count(b"MESSAGE depth 0 ev ") != 2:

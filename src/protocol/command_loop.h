@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "model/board.h"
-#include "platform/clock.h"
 #include "model/game_rule.h"
+#include "platform/clock.h"
 #include "protocol/command_reader.h"
 
 namespace morvel {

@@ -67,11 +67,14 @@ bool newLineAsksToStop() {
   return stop;
 }
 
+// Reads what is waiting; whether a new line asks to stop (STOP, YXSTOP,
+// END).
 bool pollAtMostEveryMillisecond() {
   const Ticks now = pollClock.now();
   if (now - lastLook < lookInterval) return false;
   lastLook = now;
-  return pollInputNow();
+  readWaitingBytes();
+  return newLineAsksToStop();
 }
 
 }  // namespace
@@ -83,12 +86,6 @@ void installInputPoll(std::istream& in, ClockSource clock) {
   lookInterval = clock.ticksPerSecond / 1000;
   lastLook = clock.now() - lookInterval;
   stopRequestPoll = pollAtMostEveryMillisecond;
-}
-
-bool pollInputNow() {
-  if (input == nullptr) return false;
-  readWaitingBytes();
-  return newLineAsksToStop();
 }
 
 std::size_t takeHeldInput(char* buffer, std::size_t capacity) {

@@ -31,9 +31,4 @@ bool inputEndedDuringThink();
 // waiting before it: the program ends without the move.
 bool endCameDuringThink();
 
-// The poll's own step, for tests: reads what is waiting and reports
-// whether a line asks to stop (STOP, YXSTOP, END), however recently it
-// last looked.
-bool pollInputNow();
-
 }  // namespace morvel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/random.h"
+#include "think/think.h"
 #include "think/think_report.h"
 
 namespace morvel {
@@ -39,21 +40,22 @@ Level levelFor(int strength) {
 }
 
 int chooseLine(const int* scores, int count, const Level& level) {
+  count = count < kMaxLines ? count : kMaxLines;
   // From 40 on a forced win is always seen, and played.
   if (count <= 1 || (scores[0] > kDecidedLine && level.farLossPenalty == 0)) return 0;
   // The opponent's five on its next move: the four was left unblocked.
   constexpr int kLossNextMove = -(8000 - 2);
   // Scores as the level weighs them: a win at its worth, a far loss at its
   // penalty below the best line that is no loss.
-  int worth[16];
+  int worth[kMaxLines];
   int top = -kDecidedLine;
-  for (int i = 0; i < count && i < 16; ++i) {
+  for (int i = 0; i < count; ++i) {
     worth[i] = scores[i] > kDecidedLine ? level.winWorth : scores[i];
     if (worth[i] >= -kDecidedLine && worth[i] > top) top = worth[i];
   }
-  double weights[16];
+  double weights[kMaxLines];
   double total = 0;
-  for (int i = 0; i < count && i < 16; ++i) {
+  for (int i = 0; i < count; ++i) {
     double weight = 0.0;
     if (worth[i] >= -kDecidedLine) {
       weight = std::exp(static_cast<double>(worth[i] - top) / level.temperature);
@@ -66,7 +68,7 @@ int chooseLine(const int* scores, int count, const Level& level) {
   if (total <= 0) return 0;
   const double draw = total * static_cast<double>(drawRandom() % 1000000) / 1000000.0;
   double sum = 0;
-  for (int i = 0; i < count && i < 16; ++i) {
+  for (int i = 0; i < count; ++i) {
     sum += weights[i];
     if (draw < sum) return i;
   }

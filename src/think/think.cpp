@@ -110,7 +110,7 @@ int depthCap() {
 template <SearchRule rule>
 bool searchLines(SideState& mover, SideState& other, int length, int depth) {
   int rootList[kMaxCells];
-  int found[kMaxLines + 8];
+  int found[kMaxLines];
   int count = 0;
   beginLines();
   while (count < linesWanted) {

@@ -1,8 +1,9 @@
 #pragma once
 // What one think step leaves for its searches and for the next step.
 #include "model/board.h"
-#include "search/alphabeta/alpha_beta.h"
 #include "platform/clock.h"
+#include "search/alphabeta/alpha_beta.h"
+#include "think/think.h"
 
 namespace morvel {
 
@@ -17,8 +18,8 @@ inline int deepestIteration = 0;  // depth of the last root-search iteration tha
 inline bool rootSearchCut = false;  // the last iteration ended before its last root move
 // The best lines of the last depth that found any, best first, when a
 // think looks for several (YXNBEST, levels below full strength).
-inline int lineSlots[16];
-inline int lineScores[16];
+inline int lineSlots[kMaxLines];
+inline int lineScores[kMaxLines];
 inline int lineCount = 0;
 // Per root move: 0 no opponent-win test needed, -1 pending, else its result.
 inline int refutationCache[kMaxCells];

@@ -42,10 +42,7 @@ function adopt({ state, effects }) {
   const changed = state !== session;
   const moved = state.moves !== session.moves || state.viewAt !== session.viewAt;
   session = state;
-  if (moved) {
-    marks.preview = null;
-    boardInput?.clearPreview();
-  }
+  if (moved) boardInput?.clearPreview();
   for (const effect of effects) {
     if (effect.type === 'startWorker') {
       note('#', `a fresh engine (${effect.generation})`);

@@ -3,11 +3,12 @@
 
 // The lines that ask for a move after the given moves, with the stones of
 // the side to move as the engine's (owner 1): BOARD lists every stone in the
-// order played, so the engine's model sees the game as it went.
-export function boardCommand(moves) {
+// order played, so the engine's model sees the game as it went. YXBOARD
+// sets the same position without asking for a move.
+export function boardCommand(moves, word = 'BOARD') {
   const own = moves.length % 2;
   const lines = moves.map((m, i) => `${m.x},${m.y},${i % 2 === own ? 1 : 2}`);
-  return ['BOARD', ...lines, 'DONE'].join('\n') + '\n';
+  return [word, ...lines, 'DONE'].join('\n') + '\n';
 }
 
 export function startCommand(width, height) {
@@ -29,7 +30,7 @@ export function strengthCommand(strength) {
 // as the engine's: set without a move (YXBOARD), then asked for (YXNBEST),
 // which plays the best of them on the engine's board.
 export function bestLinesCommand(moves, n) {
-  return boardCommand(moves).replace(/^BOARD\n/, 'YXBOARD\n') + `YXNBEST ${n}\n`;
+  return boardCommand(moves, 'YXBOARD') + `YXNBEST ${n}\n`;
 }
 
 // The time limits: the turn time, and a match time that never binds before it.

@@ -89,11 +89,15 @@ void chooseSearchWidth() {
 }
 
 // The head of the ordered candidates, cut at the first move already lost;
-// at least as many as the lines looked for, lost or not, if there are.
-int rootListLength() {
+// at least as many as the lines looked for, lost or not, if there are, but
+// never a point the mover may not play (they are ordered last).
+template <SearchRule rule>
+int rootListLength(const SideState& mover) {
   int length = 1;
   while (length < freeSlotCount && length < searchWidth && rootScores[length] > -kDecidedScore) ++length;
-  return std::max(length, std::min(linesWanted, freeSlotCount));
+  int allowed = length;
+  while (allowed < std::min(linesWanted, freeSlotCount) && !forbiddenMove<rule>(mover, allowed)) ++allowed;
+  return allowed;
 }
 
 // The deepest root iteration that the board's depth cap and the level allow.
@@ -241,7 +245,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   }
   prepareRefutations<rule>(mover, other, limits.refute);
   chooseSearchWidth();
-  deepen<rule>(mover, other, rootListLength(), budgets.soft);
+  deepen<rule>(mover, other, rootListLength<rule>(mover), budgets.soft);
   // Only a search stopped by the deadline before its first root move leaves
   // no move of its own; the best-ordered cell is the answer then (the slot
   // left by a forced-win search may be forbidden to the mover).

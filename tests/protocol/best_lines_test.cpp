@@ -89,6 +89,31 @@ TEST(BestLines, FewMovesOrBadValues) {
   EXPECT_EQ(one.numpv, 1);
 }
 
+// Renju on 7x7 with Morvel black and eight free points, 2,5 among them
+// forbidden (a double four): more lines asked for than there are allowed
+// moves must not list the forbidden point, nor try it as a root move.
+TEST(BestLines, NeverAForbiddenPoint) {
+  const std::string stones =
+      "3,4,1 4,3,2 0,3,1 5,5,2 3,0,1 1,6,2 5,2,1 5,6,2 4,6,1 6,3,2 0,6,1 4,1,2 6,5,1 6,6,2 0,5,1 1,3,2 5,3,1 1,1,2 "
+      "3,3,1 4,2,2 2,2,1 3,6,2 5,4,1 0,1,2 2,4,1 0,2,2 1,5,1 3,2,2 1,4,1 2,0,2 2,1,1 6,2,2 4,0,1 0,4,2 5,0,1 5,1,2 "
+      "6,1,1 1,2,2 1,0,1 6,0,2 0,0,1 4,4,2 4,5,1 6,4,2";
+  std::string position = "info rule 4\nstart 7\n" + kLimits + "info show_detail 2\nyxboard\n";
+  for (char c : stones) position += c == ' ' ? '\n' : c;
+  position += "\ndone\n";
+  EXPECT_EQ(testing::splitLines(runScript(position + "yxshowforbid\n")).back(), "FORBID 0205.");
+  for (const char* ask : {"yxnbest 10\n", "info strength 0\nyxnbest 1\n"}) {
+    const std::string output = runScript(position + ask);
+    int lines = 0;
+    for (const auto& line : testing::splitLines(output)) {
+      if (line.rfind("INFO BESTLINE ", 0) != 0) continue;
+      ++lines;
+      EXPECT_NE(line.substr(14, 3), "2,5") << ask << output;
+    }
+    EXPECT_GE(lines, 1) << ask;
+    EXPECT_NE(testing::splitLines(output).back(), "2,5") << ask;
+  }
+}
+
 TEST(Strength, ValuesAsBoardsSendThem) {
   const struct {
     const char* info;

@@ -37,8 +37,13 @@ namespace {
 
 using namespace morvel;
 
+// The harness's board, row by row, printed with a fault: the position is
+// what a fault in the searches needs to be reproduced.
+std::string boardPicture;
+
 [[noreturn]] void fault(const std::string& what, const std::string& command, const std::string& output) {
-  std::fprintf(stderr, "FAULT: %s\ncommand: [%s]\noutput: [%s]\n", what.c_str(), command.c_str(), output.c_str());
+  std::fprintf(stderr, "FAULT: %s\ncommand: [%s]\noutput: [%s]\nboard before the command:\n%s", what.c_str(),
+               command.c_str(), output.c_str(), boardPicture.c_str());
   std::abort();
 }
 
@@ -333,6 +338,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // END and the end of input are answered by nothing.
       if (!out.str().empty()) fault("reply to END or at the end of input", command, out.str());
       break;
+    }
+    boardPicture.clear();
+    for (int c = 0; c < game.width * game.height; ++c) {
+      boardPicture += game.stones[static_cast<std::size_t>(c)];
+      if (c % game.width == game.width - 1) boardPicture += '\n';
     }
     followCommand(game, command, out.str());
     checkModel(game, command, out.str());

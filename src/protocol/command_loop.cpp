@@ -124,11 +124,17 @@ LoopStatus commandBegin(std::ostream& out) {
   }
   const int first = drawRandom();
   const int second = drawRandom();
-  const int y = first % 5 + protocol.boardHeight / 2 - 2;
-  const int x = second % 5 + protocol.boardWidth / 2 - 2;
+  int y = first % 5 + protocol.boardHeight / 2 - 2;
+  int x = second % 5 + protocol.boardWidth / 2 - 2;
+  // Renju's opening rule: black's first stone is the centre point.
+  if (protocol.rule == GameRule::renju && protocol.stoneCount == 0) {
+    x = protocol.boardWidth / 2;
+    y = protocol.boardHeight / 2;
+  }
   const int cell = x + y * protocol.boardWidth;
-  if (protocol.stoneAt[cell]) {
-    // A BEGIN on a board that already has stones: play a real move instead.
+  if (protocol.stoneAt[cell] || forbiddenToMorvel(cell)) {
+    // A BEGIN on a board that already has stones, where the drawn cell is
+    // taken or (under renju) forbidden to Morvel: a real move instead.
     return answerWithEngineMove(out) ? LoopStatus::Continue : LoopStatus::End;
   }
   settleBlack('X');
@@ -194,11 +200,13 @@ void resetProtocol() {
   thinkCaps = ThinkCaps{};
 }
 
+bool forbiddenToMorvel(int cell) { return sideX.hasForbiddenPoints && isForbidden(stoneGrid, cell, sideX.stoneCode); }
+
 int fallbackMove() {
   const int cells = boardCells();
   // Under renju Morvel as black passes over its forbidden points, unless
   // every free cell is one.
-  const auto allowed = [](int c) { return !sideX.hasForbiddenPoints || !isForbidden(stoneGrid, c, sideX.stoneCode); };
+  const auto allowed = [](int c) { return !forbiddenToMorvel(c); };
   for (int c = 0; c < cells; ++c) {
     if (protocol.occupied[c] == 0 && !protocol.stoneAt[c] && allowed(c)) return c;
   }

@@ -86,4 +86,8 @@ int runCommandLoop(std::istream& in, std::ostream& out);
 // when the board is full.
 int fallbackMove();
 
+// Whether Morvel may not play the free cell: under renju as black, its
+// forbidden points as the board stands.
+bool forbiddenToMorvel(int cell);
+
 }  // namespace morvel

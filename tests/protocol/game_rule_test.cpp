@@ -106,6 +106,9 @@ TEST(GameRule, SessionsUnderEachRule) {
       {"renju: with every free point forbidden, black plays the first", "INFO rule 4\nSTART 6\n" +
                                                                            kEveryPointForbidden + "YXSHOWFORBID\n",
        {"OK", "3,0", "FORBID 0205."}},
+      {"renju opens at the centre point", "INFO rule 4\nSTART 15\nBEGIN\nINFO rule 2\nRECTSTART 10,7\nBEGIN\n"
+                                           "RECTSTART 6,9\nBEGIN\n",
+       {"OK", "7,7", "OK", "5,3", "OK", "3,4"}},
       {"forbidden points need a game", "YXSHOWFORBID\nINFO rule 4\nyxshowforbid\n",
        {"ERROR no game in progress: send START or RECTSTART first",
         "ERROR no game in progress: send START or RECTSTART first"}},
@@ -113,6 +116,24 @@ TEST(GameRule, SessionsUnderEachRule) {
   for (const RuleSession& s : sessions) {
     EXPECT_EQ(testing::matchSession(runScript(s.script), s.expected, 9, 9), "") << s.name;
   }
+}
+
+// BEGIN on a board with stones draws a cell of the central square; under
+// renju one that is forbidden to Morvel as black must give way to a real
+// move. The 6x6 board above with 0,0 white: in the square only 2,5 is free,
+// and it makes six; 3,0 makes exactly five. Each BEGIN that draws a taken
+// cell thinks, which seeds the draws afresh, so a hundred of them draw 2,5
+// all but surely.
+TEST(GameRule, BeginNeverPlaysAForbiddenPoint) {
+  std::string position = kEveryPointForbidden;  // "BOARD\n0,0,1\n..."
+  position.replace(0, 11, "yxboard\n0,0,2");
+  std::string script = "INFO rule 4\nSTART 6\n";
+  std::vector<std::string> expected = {"OK"};
+  for (int i = 0; i < 100; ++i) {
+    script += position + "BEGIN\n";
+    expected.push_back("3,0");
+  }
+  EXPECT_EQ(testing::matchSession(runScript(script), expected, 6, 6), "");
 }
 
 // The shared fixtures through the protocol, as a board program asks: the

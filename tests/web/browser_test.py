@@ -474,24 +474,50 @@ class BrowserTest(unittest.TestCase):
         time.sleep(1)
         self.assertNotIn("> BOARD", self.driver.find_element(By.ID, "transcript").get_attribute("textContent"))
 
+    def question(self):
+        """The page's question, once it is shown."""
+        dialog = self.driver.find_element(By.ID, "question")
+        self.page.wait(lambda: dialog.is_displayed(), "the question")
+        return dialog.find_element(By.ID, "question-text").text
+
     def test_13_asks_before_replacing_a_game_in_progress(self):
         page = self.first_move_answered()
         before = page.stones()
         page.choose("width", "9")
-        alert = self.driver.switch_to.alert
-        self.assertIn("Replace the game in progress", alert.text)
-        alert.dismiss()
+        self.assertIn("Replace the game in progress", self.question())
+        page.click("question-no")
+        self.assertFalse(self.driver.find_element(By.ID, "question").is_displayed())
         self.assertEqual(page.stones(), before)
         self.assertEqual(self.driver.find_element(By.ID, "width").get_attribute("value"), "15")
         self.load("7,7 8,8 9,9")
-        self.driver.switch_to.alert.dismiss()
+        self.question()
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        page.wait(lambda: not self.driver.find_element(By.ID, "question").is_displayed(), "the question to go")
         self.assertEqual(page.stones(), before)
+        # New game asks too, and no keeps every stone.
+        page.click("new-game")
+        self.assertIn("new game", self.question())
+        page.click("question-no")
+        self.assertEqual(page.stones(), before)
+        page.click("new-game")
+        self.question()
+        page.click("question-yes")
+        page.wait(lambda: page.stones() == [], "the new game")
+        page.click_point(7, 7)
+        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+        page.settle()
         page.choose("width", "9")
-        self.driver.switch_to.alert.accept()
+        self.question()
+        page.click("question-yes")
         page.wait(lambda: page.stones() == [] and page.status().startswith("Your move"), "the new 9x15 board")
         page.choose("height", "9")
         self.load("4,4")
         page.wait(lambda: len(page.stones()) == 1, "the record, loaded without a question on an empty board")
+        # A finished game gives way to a new one at once.
+        self.load("0,0 8,8 1,0 8,7 2,0 8,6 3,0 8,5 4,0")
+        page.wait(lambda: len(page.stones()) == 9, "the finished record")
+        page.click("new-game")
+        page.wait(lambda: page.stones() == [], "a new game without a question")
 
     def test_14_a_tall_board_fits_the_window(self):
         page = self.page

@@ -61,14 +61,32 @@ function adopt({ state, effects }) {
 
 // A transition that would replace a game in progress is tried first, and
 // carried out only if the person agrees; a refused one is shown as it is.
+// The question is the page's own: a phone may suppress the browser's.
+let asked = null;
 function dispatchReplacing(event, question) {
   const trial = update(session, { ...event, now: performance.now() });
   const replaces = trial.state.moves !== session.moves || trial.state.width !== session.width;
-  if (replaces && replacesGameInProgress(session) && !window.confirm(question)) {
+  if (replaces && replacesGameInProgress(session)) {
+    asked = event;
+    $('question-text').textContent = question;
+    $('question-yes').textContent = event.type === 'newGame' ? 'Yes, a new game' : 'Yes, replace it';
+    $('question').showModal();
+    $('question-no').focus();
     render();
     return;
   }
   adopt(trial);
+}
+
+// The answer: yes carries the event out on the game as it is by then (the
+// engine may have moved meanwhile); no, or Escape, keeps every stone.
+function answer(yes) {
+  const event = asked;
+  asked = null;
+  if ($('question').open) $('question').close();
+  if (!event) return;
+  if (yes) adopt(update(session, { ...event, now: performance.now() }));
+  else dispatch({ type: 'dismissNotice' });
 }
 
 // ---- Drawing ----------------------------------------------------------------
@@ -303,7 +321,11 @@ function showRecord(text) {
 function bindControls() {
   const click = (id, type, fields = () => ({})) => $(id).addEventListener('click', () => dispatch({ type, ...fields() }));
   const change = (id, type, fields) => $(id).addEventListener('change', () => dispatch({ type, ...fields() }));
-  click('new-game', 'newGame');
+  $('new-game').addEventListener('click', () => dispatchReplacing(
+    { type: 'newGame' }, 'Start a new game? The game in progress will be lost.'));
+  $('question-yes').addEventListener('click', () => answer(true));
+  $('question-no').addEventListener('click', () => answer(false));
+  $('question').addEventListener('close', () => answer(false));
   click('undo', 'undo');
   click('hint', 'hint');
   click('pause', 'pause');
@@ -355,6 +377,8 @@ function bindControls() {
     'Replace the game in progress with the record?'));
   $('copy-sgf').addEventListener('click', () => showRecord(writeSgf(gameRecord(session, today()))));
   $('copy-moves').addEventListener('click', () => showRecord(writeMoveList(session, session.notation)));
+  // Showing the record is an action too: the last action's notice goes.
+  for (const id of ['copy-sgf', 'copy-moves']) $(id).addEventListener('click', () => dispatch({ type: 'dismissNotice' }));
 }
 
 // ---- Start ----------------------------------------------------------------

@@ -539,6 +539,12 @@ const personal = {
     return NOTATIONS.includes(notation) ? { ...s, notation } : s;
   },
 
+  // An action of the page's own (a question answered no, a record shown):
+  // only the last notice goes.
+  dismissNotice(s) {
+    return s;
+  },
+
   // Pause takes effect after the move under way; go on asks for the next.
   pause(s) {
     return s.side === 'watch' ? { ...s, paused: !s.paused } : s;

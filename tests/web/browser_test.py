@@ -176,6 +176,7 @@ class Page:
 
     def tap_point(self, x, y):
         """A finger's tap at the board point."""
+        self.driver.execute_script("document.getElementById('board').scrollIntoView({block: 'nearest'})")
         cx, cy = self.point_on_screen(x, y)
         actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
         actions.pointer_action.move_to_location(int(cx), int(cy)).pointer_down().pointer_up()
@@ -183,6 +184,14 @@ class Page:
 
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
+
+    def new_game(self):
+        """New game, answering yes when the page asks before it replaces a game."""
+        self.click("new-game")
+        dialog = self.driver.find_element(By.ID, "question")
+        if dialog.is_displayed():
+            self.click("question-yes")
+        self.wait(lambda: self.stones() == [], "an empty board")
 
     def settle(self):
         self.wait(lambda: "…" not in self.status(), "Morvel's move", 40)
@@ -296,8 +305,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.stones()[0][:2], (8, 8))
         page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
         page.settle()
-        page.click("new-game")
-        page.wait(lambda: page.stones() == [], "an empty board")
+        page.new_game()
 
     def test_6_reload_in_mid_game(self):
         page = self.first_move_answered()
@@ -735,6 +743,9 @@ class BrowserTest(unittest.TestCase):
         page.open()
         page.choose("rule", "4")
         page.wait(lambda: "oading" not in page.status(), "the engine under renju")
+        page.click_point(3, 3)
+        self.assertEqual(page.notice(), f"Under renju black opens at the centre point, {name(7, 7)}.")
+        self.assertEqual(page.stones(), [])
         # Black's two pairs meet at E5 (4,4): two open threes there.
         self.load("9x9: 4,2 0,8 4,3 8,8 2,4 0,0 3,4 8,0")
         page.wait(lambda: len(page.stones()) == 8, "the record")
@@ -761,7 +772,7 @@ class BrowserTest(unittest.TestCase):
         for value, label in (("0", "Beginner"), ("25", "Casual"), ("50", "Club"), ("75", "Strong"), ("100", "Full")):
             with self.subTest(level=label):
                 page.choose("strength", value)
-                page.click("new-game")
+                page.new_game()
                 page.wait(lambda: page.status().startswith("Your move"), "a new game")
                 page.click_point(7, 7)
                 page.wait(lambda: len(page.stones()) == 2, f"Morvel's move at {label}", 20)
@@ -786,6 +797,31 @@ class BrowserTest(unittest.TestCase):
         point = (int(second.get_attribute("data-x")), int(second.get_attribute("data-y")))
         second.click()
         page.wait(lambda: len(page.stones()) == 5 and page.stones()[-1][:2] == point, "the line's move played")
+
+
+    def test_28_keys_step_through_the_moves_after_a_click_on_the_board(self):
+        page = self.page
+        page.open()
+        self.load("7,7 8,8 9,9 10,10")
+        page.wait(lambda: len(page.stones()) == 4, "the record")
+        count = lambda: self.driver.find_element(By.ID, "move-count").text
+        board = self.driver.find_element(By.ID, "board")
+        self.driver.execute_script("arguments[0].focus()", board)
+        for key, expected in ((Keys.PAGE_UP, "3 / 4"), (Keys.HOME, "0 / 4"), (Keys.PAGE_DOWN, "1 / 4"), (Keys.END, "4 / 4")):
+            ActionChains(self.driver).send_keys(key).perform()
+            self.assertEqual(count(), expected, f"after {key!r} on the board")
+        ActionChains(self.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.assertEqual(count(), "4 / 4", "the arrows on the board move its cursor")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#board .cursor")), 1)
+        self.driver.find_element(By.TAG_NAME, "h1").click()
+        page.wait(lambda: not self.driver.find_elements(By.CSS_SELECTOR, "#board .cursor"), "the cursor to go with the keyboard")
+        ActionChains(self.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.assertEqual(count(), "3 / 4", "elsewhere the arrows step")
+        box = self.driver.find_element(By.ID, "record-text")
+        box.click()
+        box.send_keys(Keys.HOME)
+        self.assertEqual(count(), "3 / 4", "a text field keeps its keys")
+        self.assertIn("Page Up", self.driver.find_element(By.ID, "keys-help").text)
 
 
 class EngineLoadTest(unittest.TestCase):
@@ -912,7 +948,7 @@ class LooksTest(unittest.TestCase):
                             page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
                             page.settle()
                             page.shot(f"board-{width}x{height}")
-                            page.click("new-game")
+                            page.new_game()
             self.with_page(screen, body)
 
     def test_a_phone_sideways(self):
@@ -928,6 +964,38 @@ class LooksTest(unittest.TestCase):
             self.assertGreaterEqual(panel["x"], box["right"], "the controls beside the board")
             page.shot("phone-sideways")
         self.with_page("phone-sideways", body)
+
+    def test_every_control_on_screen_after_a_finished_game(self):
+        for screen in self.SCREENS:
+            def body(page, driver):
+                if not driver.find_element(By.ID, "records").get_attribute("open"):
+                    driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+                box = driver.find_element(By.ID, "record-text")
+                box.send_keys("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0")
+                page.click("load")
+                page.wait(lambda: len(page.stones()) == 8, "the record")
+                page.tap_point(4, 5) if self.SCREENS[screen][2] else page.click_point(4, 5)
+                if self.SCREENS[screen][2]:
+                    page.tap_point(4, 5)
+                page.wait(lambda: driver.find_element(By.ID, "result").is_displayed(), "the result")
+                driver.execute_script("scrollTo(0, 0)")
+                page.shot(f"finished-{screen}")
+                found = driver.execute_script(
+                    "const inView = (r) => r.left >= 0 && r.right <= innerWidth + 0.5;"
+                    "return {wide: document.scrollingElement.scrollWidth - innerWidth,"
+                    " off: [...document.querySelectorAll('button, select, summary, label.check')]"
+                    "  .filter(e => e.offsetParent !== null && e.closest('dialog') === null)"
+                    "  .filter(e => !inView(e.getBoundingClientRect()) || e.getBoundingClientRect().height < 44)"
+                    "  .map(e => (e.id || e.textContent.trim()) + ' ' + JSON.stringify(e.getBoundingClientRect()))," 
+                    " below: ['new-game', 'undo', 'result-new-game']"
+                    "  .filter(id => document.getElementById(id).getBoundingClientRect().bottom > innerHeight)};")
+                self.assertLessEqual(found["wide"], 0, f"{screen}: the page scrolls sideways")
+                self.assertEqual(found["off"], [], f"{screen}: controls off screen or under 44 px")
+                # Upright, the controls lie under the board, a scroll away.
+                if screen != "phone-upright":
+                    self.assertEqual(found["below"], [], f"{screen}: controls below the screen")
+            with self.subTest(screen=screen):
+                self.with_page(screen, body)
 
     def test_three_best_lines_on_a_phone(self):
         def body(page, driver):

@@ -16,7 +16,7 @@ const STATUS_WORDS = {
   thinking: /^Morvel is thinking/,
   hinting: /^Morvel looks for a hint/,
   analysing: /^Morvel analyses the position/,
-  waiting: /^Loading the engine/,
+  waiting: /^(Loading the engine|Morvel analyses the position…$|Morvel looks for a hint…$|Morvel is thinking…$)/,
   onView: /^(Record|Move \d+ of \d+)/,
   over: /wins?: five in a row|a draw/,
   paused: /^Paused at move/,
@@ -565,7 +565,19 @@ test('a hint explains itself with its line', () => {
   assert.equal(scoreText(h.s.analysis.score, h.s.analysis.colour, 'black'), 'you can win in 3 of your moves');
 });
 
+test('a hint in a lost position names the block of the most urgent threat, not Morvel\'s answer', () => {
+  // White's open three on row 3, black (the person) to move.
+  const h = new Harness({ moves: moves('0,14 5,3 14,14 6,3 0,10 7,3') });
+  h.act('hint');
+  h.reply('MESSAGE depth 4 ev -M4 n 9 tm 1 pv 0,0 4,3').reply('0,0');
+  assert.ok([4, 8].includes(h.s.hint.point.x) && h.s.hint.point.y === 3, JSON.stringify(h.s.hint.point));
+  assert.match(h.notice(), /^The game is lost: .* in 2 of its moves .*block at (E|I|J)12\.$/);
+});
+
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {
+  const loading = new Harness(null, { ready: false });
+  loading.act('setSide', { side: 'analyse' });
+  assert.equal(loading.status(), 'Loading the engine… the analysis follows.');
   const h = new Harness();
   h.act('setSide', { side: 'analyse' });
   assert.equal(h.phase(), 'analysing');
@@ -584,6 +596,7 @@ test('analysis mode: stones for both sides, the position on view analysed and ne
   h.act('step', { to: 1 });
   assert.equal(h.starts, starts + 1, 'a think for another position ends with its worker');
   assert.equal(h.phase(), 'waiting');
+  assert.equal(h.status(), 'Morvel analyses the position…', 'an engine that has loaded once is not loading again');
   h.ready();
   assert.equal(h.lastSent(), 'INFO strength 100\nYXBOARD\n7,7,2\nDONE\nYXNBEST 3\n');
   assert.match(h.sent[h.sent.length - 2], /INFO show_detail 3\n$/, 'a fresh engine is asked for the detail with START');
@@ -600,11 +613,16 @@ test('renju: black is told why a forbidden point is refused; a record ends at bl
   h.act('setRule', { rule: 4 });
   h.ready();
   assert.match(h.lastSent(), /^START 15\nINFO rule 4\n/);
-  // Black (the person) builds two open threes that meet at H8 (7,7).
-  const play = [[7, 5, '0,0'], [7, 6, '14,0'], [5, 7, '0,14'], [6, 7, '14,14']];
+  // Renju opens at the centre.
+  h.place(7, 5);
+  assert.equal(h.notice(), 'Under renju black opens at the centre point, H8.');
+  assert.equal(h.moves(), '', 'no stone placed');
+  // Black (the person) opens at the centre and builds two open threes that
+  // meet at 10,10.
+  const play = [[7, 7, '0,0'], [10, 8, '14,0'], [10, 9, '0,14'], [8, 10, '14,14'], [9, 10, '0,7']];
   for (const [x, y, reply] of play) h.place(x, y).reply(reply);
   const before = h.moves();
-  h.place(7, 7);
+  h.place(10, 10);
   assert.equal(h.notice(), 'Forbidden for black: double three.');
   assert.equal(h.moves(), before, 'no stone placed');
   assert.equal(h.phase(), 'yourMove');

@@ -345,13 +345,16 @@ function bindControls() {
     const move = event.target.closest('button.move');
     if (move) dispatch({ type: 'step', to: Number(move.dataset.at) });
   });
-  // The arrow keys step through the game, unless a form control or the
-  // board (where they move the cursor) has them.
+  // PageUp and PageDown step through the game, Home and End go to its
+  // start and end, wherever the keyboard is but in a form control; the
+  // arrow keys step too, except on the board, where they move its cursor.
   document.addEventListener('keydown', (event) => {
-    const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
-    if (!step || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-    if (event.target.closest && event.target.closest('input, select, textarea, #board')) return;
-    dispatch({ type: 'step', to: viewedMoves(session).length + step });
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const shown = viewedMoves(session).length;
+    const to = { PageUp: shown - 1, PageDown: shown + 1, Home: 0, End: session.moves.length }[event.key] ??
+      (event.target.closest && event.target.closest('#board') ? undefined : { ArrowLeft: shown - 1, ArrowRight: shown + 1 }[event.key]);
+    if (to === undefined || (event.target.closest && event.target.closest('input, select, textarea, dialog'))) return;
+    dispatch({ type: 'step', to });
     event.preventDefault();
   });
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));

@@ -16,6 +16,7 @@ import { bestLinesCommand, boardCommand, detailCommand, isRefusal, parseDetailLi
 import { NOTATIONS } from './notation.js';
 import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, RULES, colourToMove, forbiddenShape, illegalReason, resultOf } from './rules.js';
 import { FIRST_STRENGTH, FULL_STRENGTH, STRENGTHS, STRENGTH_NAMES } from './strengths.js';
+import { urgentBlock } from './threats.js';
 
 export const TURN_SECONDS = [1, 2, 5, 10];
 // How many best lines analysis mode asks for.
@@ -43,6 +44,7 @@ const NO_ENGINE = Object.freeze({
   request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
   faults: 0,          // in a row, since its last good reply
   failure: null,      // { cause, detail } once it is unavailable
+  loadedBefore: false, // whether a worker of this page has been ready once
 });
 
 export function newSession() {
@@ -126,6 +128,13 @@ export function placeRefusal(s, point) {
   const game = gameOf(s, viewedMoves(s));
   const reason = illegalReason(game, point.x, point.y);
   if (reason) return { kind: 'refused', reason, point };
+  // Renju's opening rule: black's first stone is the centre point. Records
+  // of other programs may open elsewhere; only a stone placed here is held
+  // to it.
+  if (game.rule === RENJU && game.moves.length === 0) {
+    const centre = { x: Math.floor(game.width / 2), y: Math.floor(game.height / 2) };
+    if (point.x !== centre.x || point.y !== centre.y) return { kind: 'refused', reason: 'renjuOpening', point, centre };
+  }
   // Black may not play a forbidden point under renju: the person is told
   // which shape it would make, and no stone goes down.
   const shape = game.rule === RENJU && colourToMove(game) === 'black' ? forbiddenShape(game, point.x, point.y) : null;
@@ -156,7 +165,9 @@ export function phaseOf(s) {
       total,
     };
   }
-  if (request) return { kind: 'waiting', request: request.kind };
+  // A fresh worker in place of one that has loaded before (a think for
+  // another position ends with its worker) takes a moment, not a load.
+  if (request) return { kind: 'waiting', request: request.kind, loadedBefore: engine.loadedBefore };
   if (s.side === 'analyse') {
     const game = gameOf(s, viewedMoves(s));
     const result = resultOf(game);
@@ -576,7 +587,7 @@ const engineEvents = {
     });
     return withEngine(s, {
       status: 'ready', size: { width: s.width, height: s.height }, rule: s.rule, holds: [], timeSent: s.turnSeconds,
-      strengthSent: s.strength,
+      strengthSent: s.strength, loadedBefore: true,
     });
   },
 
@@ -604,6 +615,18 @@ const engineEvents = {
     };
     if (request.kind === 'analyse') return { ...s, analysis };
     if (request.kind === 'hint') {
+      // Lost whatever the person plays: Morvel's answer is any move, so the
+      // hint is the block a person would try, and says the game is lost.
+      const lostIn = found.score && found.score.mate < 0 ? Math.ceil(-found.score.mate / 2) : null;
+      const block = lostIn === null ? null : urgentBlock(gameOf(s, request.moves));
+      if (block) {
+        return {
+          ...s,
+          analysis,
+          hint: { point: block, at: request.moves.length, forcedWin: null },
+          notice: { kind: 'hintLost', point: block, moves: lostIn },
+        };
+      }
       return {
         ...s,
         analysis,

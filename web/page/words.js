@@ -69,9 +69,11 @@ export function statusText(phase, now, name = protocolName) {
     case 'analysing':
       return `Morvel analyses the position… ${seconds(phase.started)}.`;
     case 'waiting':
-      return phase.request === 'hint'
-        ? 'Loading the engine… the hint follows.'
-        : 'Loading the engine… Morvel moves once it is ready.';
+      if (phase.loadedBefore) {
+        return { hint: 'Morvel looks for a hint…', analyse: 'Morvel analyses the position…', move: 'Morvel is thinking…' }[phase.request];
+      }
+      return { hint: 'Loading the engine… the hint follows.', analyse: 'Loading the engine… the analysis follows.',
+        move: 'Loading the engine… Morvel moves once it is ready.' }[phase.request];
     case 'onView': {
       const record = phase.review ? 'Record: ' : '';
       if (phase.at === phase.total && phase.review) {
@@ -187,6 +189,7 @@ export function noticeText(notice, name = protocolName) {
     case 'refused':
       if (notice.reason === 'over') return { text: 'The game is over: New game starts another, Undo takes moves back.', alert: true };
       if (notice.reason === 'forbidden') return { text: `Forbidden for black: ${SHAPE_NAMES[notice.shape]}.`, alert: true };
+      if (notice.reason === 'renjuOpening') return { text: `Under renju black opens at the centre point, ${name(notice.centre)}.`, alert: true };
       return { text: `Not there: ${illegalText(notice.reason, name(notice.point))}.`, alert: true };
     case 'watching':
       return { text: 'Morvel plays both sides: choose a side to play.', alert: true };
@@ -203,6 +206,11 @@ export function noticeText(notice, name = protocolName) {
       const line = notice.line && notice.line.length > 1 ? `, line ${lineText(notice.line, name)}` : '';
       return { text: `Hint: ${name(notice.point)}${line}.${win}`, alert: false };
     }
+    case 'hintLost':
+      return {
+        text: `The game is lost: Morvel sees a win for your opponent in ${notice.moves} of its moves whatever you play. The best try: block at ${name(notice.point)}.`,
+        alert: true,
+      };
     case 'morvelSeesLoss':
       return { text: `Morvel sees that it has lost: you can win in ${notice.moves} of your moves.`, alert: false };
     case 'morvelSeesWin':

@@ -997,6 +997,33 @@ class LooksTest(unittest.TestCase):
             with self.subTest(screen=screen):
                 self.with_page(screen, body)
 
+    def test_nothing_moves_when_a_notice_comes_or_the_transcript_opens(self):
+        for screen in ("phone-upright", "phone-sideways"):
+            def body(page, driver):
+                # To the pixel: layout rounds a fraction of one.
+                where = lambda: driver.execute_script(
+                    "return ['board', 'new-game', 'undo'].map(id => {"
+                    " const r = document.getElementById(id).getBoundingClientRect();"
+                    " return [Math.round(r.left), Math.round(r.top)]; })")
+                page.tap_point(7, 7)
+                page.tap_point(7, 7)
+                page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+                page.settle()
+                driver.execute_script("scrollTo(0, 0)")
+                before = where()
+                page.tap_point(7, 7)
+                page.wait(lambda: "already taken" in page.notice(), "the notice")
+                driver.execute_script("scrollTo(0, 0)")
+                self.assertEqual(where(), before, f"{screen}: a notice moved the page")
+                driver.execute_script("document.getElementById('notice').textContent = 'x '.repeat(60)")
+                self.assertEqual(where(), before, f"{screen}: a long notice moved the page")
+                # The panel scrolls on its own to the transcript, and back.
+                driver.find_element(By.CSS_SELECTOR, "#transcript-box summary").click()
+                driver.execute_script("scrollTo(0, 0); document.querySelector('.panel').scrollTop = 0")
+                self.assertEqual(where(), before, f"{screen}: the transcript moved the page")
+            with self.subTest(screen=screen):
+                self.with_page(screen, body)
+
     def test_three_best_lines_on_a_phone(self):
         def body(page, driver):
             page.choose("side", "analyse")

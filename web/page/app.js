@@ -103,6 +103,7 @@ function renderNotice() {
     ? { text: `Tap ${name(marks.preview)} again to play there.`, alert: false }
     : noticeText(session.notice, name);
   $('notice').textContent = notice ? notice.text : '';
+  $('notice').title = notice ? notice.text : '';
   $('notice').classList.toggle('alert', Boolean(notice && notice.alert));
   const aboutRecord = session.notice && ['recordRefused', 'loaded'].includes(session.notice.kind);
   $('record-status').textContent = aboutRecord ? notice.text : '';

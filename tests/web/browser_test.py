@@ -824,6 +824,22 @@ class BrowserTest(unittest.TestCase):
         self.assertIn("Page Up", self.driver.find_element(By.ID, "keys-help").text)
 
 
+    def test_29_resign(self):
+        page = self.first_move_answered()
+        page.click("resign")
+        self.assertIn("Resign", self.question())
+        page.click("question-no")
+        self.assertFalse(page.game_over())
+        page.click("resign")
+        self.question()
+        page.click("question-yes")
+        page.wait(lambda: self.driver.find_element(By.ID, "result").is_displayed(), "the result")
+        self.assertEqual(self.driver.find_element(By.ID, "result-title").text, "Morvel wins")
+        self.assertIn("Black resigned after move 2", self.driver.find_element(By.ID, "result-detail").text)
+        self.assertIn("RE[W+R]", self.show_record("copy-sgf"))
+        self.assertFalse(self.driver.find_element(By.ID, "resign").is_enabled())
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

@@ -18,7 +18,7 @@ const STATUS_WORDS = {
   analysing: /^Morvel analyses the position/,
   waiting: /^(Loading the engine|Morvel analyses the position…$|Morvel looks for a hint…$|Morvel is thinking…$)/,
   onView: /^(Record|Move \d+ of \d+)/,
-  over: /wins?: five in a row|a draw/,
+  over: /wins?: five in a row|a draw|resigned after move/,
   paused: /^Paused at move/,
   yourMove: /^(Your move \((black|white)\)|Analysis: (black|white) to move)/,
 };
@@ -28,7 +28,10 @@ function checkInvariant(s, label) {
   const { engine } = s;
   const request = engine.request;
   // Analysis mode judges the position on view; the other modes the game.
-  const live = { width: s.width, height: s.height, rule: s.rule, moves: s.side === 'analyse' ? viewedMoves(s) : s.moves };
+  // A resignation ends the game in play.
+  const live = s.side === 'analyse'
+    ? { width: s.width, height: s.height, rule: s.rule, moves: viewedMoves(s) }
+    : { width: s.width, height: s.height, rule: s.rule, moves: s.moves, resigned: s.resigned };
   const over = resultOf(live).over;
   const morvelMoves = morvelPlays(s, colourToMove(live));
   assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
@@ -572,6 +575,28 @@ test('a hint in a lost position names the block of the most urgent threat, not M
   h.reply('MESSAGE depth 4 ev -M4 n 9 tm 1 pv 0,0 4,3').reply('0,0');
   assert.ok([4, 8].includes(h.s.hint.point.x) && h.s.hint.point.y === 3, JSON.stringify(h.s.hint.point));
   assert.match(h.notice(), /^The game is lost: .* in 2 of its moves .*block at (E|I|J)12\.$/);
+});
+
+test('resign: the person gives up the game in play; it is recorded, undone by undo, and only in a game of theirs', () => {
+  const h = new Harness();
+  h.act('resign');
+  assert.equal(h.notice(), 'There is no game of yours in play to resign.', 'no moves yet');
+  h.place(7, 7).reply('8,8');
+  h.act('resign');
+  assert.equal(h.phase(), 'over');
+  assert.match(h.status(), /^Morvel wins: you resigned after move 2\./);
+  assert.equal(gameRecord(h.s, '2026-01-01').info.RE, 'W+R');
+  assert.equal(persisted(h.s).resigned, 'black');
+  const reloaded = new Harness(persisted(h.s));
+  assert.equal(reloaded.phase(), 'over', 'a resigned game stays resigned over a reload');
+  h.act('undo');
+  assert.equal(h.phase(), 'yourMove', 'undo takes the resignation back with the moves');
+  assert.equal(h.s.resigned, null);
+  for (const side of ['watch', 'analyse']) {
+    const other = new Harness({ moves: moves('7,7 8,8'), side });
+    other.act('resign');
+    assert.equal(other.s.resigned, null, side);
+  }
 });
 
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {

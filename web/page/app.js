@@ -67,15 +67,19 @@ function dispatchReplacing(event, question) {
   const trial = update(session, { ...event, now: performance.now() });
   const replaces = trial.state.moves !== session.moves || trial.state.width !== session.width;
   if (replaces && replacesGameInProgress(session)) {
-    asked = event;
-    $('question-text').textContent = question;
-    $('question-yes').textContent = event.type === 'newGame' ? 'Yes, a new game' : 'Yes, replace it';
-    $('question').showModal();
-    $('question-no').focus();
-    render();
+    askFirst(event, question, event.type === 'newGame' ? 'Yes, a new game' : 'Yes, replace it');
     return;
   }
   adopt(trial);
+}
+
+function askFirst(event, question, yes) {
+  asked = event;
+  $('question-text').textContent = question;
+  $('question-yes').textContent = yes;
+  $('question').showModal();
+  $('question-no').focus();
+  render();
 }
 
 // The answer: yes carries the event out on the game as it is by then (the
@@ -134,6 +138,7 @@ function renderControls() {
   $('show-detail').checked = s.showDetail;
   $('show-line').checked = s.showLine;
   $('hint').disabled = s.side === 'watch' || s.side === 'analyse';
+  $('resign').disabled = !replacesGameInProgress(s) || s.side === 'watch' || s.side === 'analyse';
   const list = $('game-list');
   list.hidden = !s.collection;
   if (s.collection && listedGames !== s.collection.games) {
@@ -324,6 +329,7 @@ function bindControls() {
   const change = (id, type, fields) => $(id).addEventListener('change', () => dispatch({ type, ...fields() }));
   $('new-game').addEventListener('click', () => dispatchReplacing(
     { type: 'newGame' }, 'Start a new game? The game in progress will be lost.'));
+  $('resign').addEventListener('click', () => askFirst({ type: 'resign' }, 'Resign this game? Morvel wins it.', 'Yes, resign'));
   $('question-yes').addEventListener('click', () => answer(true));
   $('question-no').addEventListener('click', () => answer(false));
   $('question').addEventListener('close', () => answer(false));

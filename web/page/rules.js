@@ -215,7 +215,8 @@ export function forbiddenPointsOnGrid(board, grid) {
 }
 
 // { over, winner: 'black' | 'white' | null, line: cells | null, draw, atMove,
-// forbidden, point }. Judged move by move, so a game that goes on past a
+// forbidden, point, resigned }. A game may carry `resigned`, the colour
+// that gave up after its moves. Judged move by move, so a game that goes on past a
 // five ends at the five. Under renju a black move on a forbidden point loses
 // there: white wins, forbidden names the shape and point the move.
 export function resultOf(game) {
@@ -230,6 +231,11 @@ export function resultOf(game) {
     }
     const line = winningLineThrough(game, index, cells);
     if (line) return { over: true, winner: colourOf(index), line, draw: false, atMove: index };
+  }
+  // A side that resigned after the game's last move loses there.
+  if (game.resigned) {
+    const winner = game.resigned === 'black' ? 'white' : 'black';
+    return { over: true, winner, line: null, draw: false, atMove: game.moves.length - 1, resigned: game.resigned };
   }
   const full = game.moves.length >= game.width * game.height;
   return { over: full, winner: null, line: null, draw: full, atMove: full ? game.moves.length - 1 : -1 };

@@ -71,6 +71,7 @@ export function newSession() {
     notice: null,       // what the last event did that the status does not say: { kind, ... }
     collection: null,   // { games, chosen } of a record with several games
     recordInfo: null,   // the players, result and so on of the loaded record under review
+    resigned: null,     // the colour that gave up the game in play, after its last move
     engine: NO_ENGINE,
   };
 }
@@ -81,8 +82,11 @@ export function viewedMoves(s) {
   return s.viewAt === null ? s.moves : s.moves.slice(0, s.viewAt);
 }
 
+// The game as the rules judge it; a resignation belongs to the whole game,
+// not to an earlier position on view.
 function gameOf(s, moves = s.moves) {
-  return { width: s.width, height: s.height, rule: s.rule, moves };
+  const resigned = s.resigned && moves.length === s.moves.length ? s.resigned : null;
+  return { width: s.width, height: s.height, rule: s.rule, moves, resigned };
 }
 
 export function morvelPlays(s, colour) {
@@ -224,8 +228,8 @@ export function shownAnalysis(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo } = s;
-  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo };
+  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo, resigned } = s;
+  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo, resigned };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
@@ -240,7 +244,7 @@ export function gameRecord(s, date) {
   const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
   const result = resultOf(game);
   const info = { PB: name('black'), PW: name('white'), DT: date, RU: String(s.rule) };
-  if (result.winner) info.RE = result.winner === 'black' ? 'B+' : 'W+';
+  if (result.winner) info.RE = `${result.winner === 'black' ? 'B' : 'W'}+${result.resigned ? 'R' : ''}`;
   else if (result.draw) info.RE = '0';
   return { ...game, info, comments };
 }
@@ -278,6 +282,7 @@ function restored(s, saved) {
     next.recordInfo = Object.fromEntries(Object.entries(saved.recordInfo).filter(([, v]) => typeof v === 'string'));
   }
   if (Number.isInteger(saved.viewAt) && saved.viewAt >= 0 && saved.viewAt < moves.length) next.viewAt = saved.viewAt;
+  if (['black', 'white'].includes(saved.resigned) && moves.length > 0 && !next.review) next.resigned = saved.resigned;
   return next;
 }
 
@@ -422,6 +427,7 @@ function openGame(s, game, chosen) {
     height: game.height,
     rule: game.rule ?? FREE_STYLE,
     moves: game.moves.slice(),
+    resigned: null,
     viewAt: null,
     review: true,
     hint: null,
@@ -440,7 +446,7 @@ const personal = {
   place(s, { point }) {
     const refusal = placeRefusal(s, point);
     if (refusal) return { ...s, notice: refusal };
-    return { ...s, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null, analysis: null };
+    return { ...s, resigned: null, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null, analysis: null };
   },
 
   // Back to before the person's last move; when Morvel plays both, one move
@@ -448,11 +454,11 @@ const personal = {
   undo(s) {
     if (s.moves.length === 0) return { ...s, notice: { kind: 'nothingToUndo' } };
     let keep = s.moves.length - 1;
-    if (s.side === 'watch') return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true, analysis: null };
+    if (s.side === 'watch') return { ...s, resigned: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true, analysis: null };
     if (!s.review && s.side !== 'analyse') {
       while (keep > 0 && morvelPlays(s, keep % 2 === 0 ? 'black' : 'white')) --keep;
     }
-    return { ...s, moves: s.moves.slice(0, keep), viewAt: null, hint: null, analysis: null };
+    return { ...s, resigned: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, analysis: null };
   },
 
   step(s, { to }) {
@@ -463,15 +469,22 @@ const personal = {
   // The game cut at the move on view, and played on from there.
   playOn(s) {
     if (s.viewAt === null && !s.review) return s;
-    return { ...s, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
+    return { ...s, resigned: null, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
   },
 
   newGame(s, event, ctx) {
-    const next = { ...s, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    const next = { ...s, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
     // A new game is also the way to try an engine that failed once more.
     return next.engine.status === 'failed' && next.engine.failure.cause !== 'unsupported'
       ? restartWorker(next, ctx, { keepRequest: false, faults: 0 })
       : next;
+  },
+
+  // The person gives up the game in play (the page asks first).
+  resign(s) {
+    const colour = s.side === 'black' || s.side === 'white' ? s.side : null;
+    if (!colour || s.review || s.moves.length === 0 || resultOf(gameOf(s)).over) return { ...s, notice: { kind: 'cannotResign' } };
+    return { ...s, resigned: colour, viewAt: null, hint: null };
   },
 
   hint(s) {
@@ -512,13 +525,13 @@ const personal = {
   setSize(s, { width, height }) {
     const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
     if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
-    return { ...s, width, height, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, width, height, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   // Another rule starts a new game under it.
   setRule(s, { rule }) {
     if (!RULES.includes(rule) || rule === s.rule) return s;
-    return { ...s, rule, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, rule, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   setTime(s, { seconds }) {

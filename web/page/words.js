@@ -29,6 +29,7 @@ function forbiddenText(result, name) {
 
 function resultText(result, name) {
   if (result.forbidden) return `white wins: ${forbiddenText(result, name)}`;
+  if (result.resigned) return `${result.winner} wins: ${result.resigned} resigned after move ${result.atMove + 1}`;
   if (result.winner) {
     const line = result.line;
     return `${result.winner} wins with five in a row (${name(line[0])} to ${name(line[line.length - 1])}) at move ${result.atMove + 1}`;
@@ -89,6 +90,7 @@ export function statusText(phase, now, name = protocolName) {
       if (!result.winner) return 'The board is full: a draw.';
       const who = by === 'you' ? 'You win' : by === 'morvel' ? 'Morvel wins' : `${capital(result.winner)} wins`;
       if (result.forbidden) return `${who}: ${forbiddenText(result, name)}.`;
+      if (result.resigned) return `${who}: ${by === 'morvel' ? 'you' : result.resigned} resigned after move ${result.atMove + 1}.`;
       return `${who}: five in a row at move ${result.atMove + 1}.`;
     }
     case 'paused':
@@ -112,6 +114,8 @@ export function resultBanner(phase, name = protocolName) {
   const line = result.line;
   const detail = result.forbidden
     ? `${capital(forbiddenText(result, name))}.`
+    : result.resigned
+      ? `${capital(result.resigned)} resigned after move ${result.atMove + 1}.`
     : result.winner
       ? `Five in a row from ${name(line[0])} to ${name(line[line.length - 1])}, at move ${result.atMove + 1}.`
       : 'The board is full.';
@@ -199,6 +203,8 @@ export function noticeText(notice, name = protocolName) {
         text: notice.stepped ? 'Morvel is to move here, not you.' : 'It is Morvel\'s move.',
         alert: true,
       };
+    case 'cannotResign':
+      return { text: 'There is no game of yours in play to resign.', alert: true };
     case 'nothingToUndo':
       return { text: 'There is no move to undo.', alert: true };
     case 'hint': {

@@ -840,6 +840,28 @@ class BrowserTest(unittest.TestCase):
         self.assertFalse(self.driver.find_element(By.ID, "resign").is_enabled())
 
 
+    def test_30_a_link_opens_the_game_in_another_browser(self):
+        page = self.page
+        page.open()
+        page.choose("rule", "1")
+        self.load("9x9: 4,4 5,5 3,3 6,6")
+        page.wait(lambda: len(page.stones()) == 4, "the record")
+        page.click("previous")
+        link = self.show_record("copy-link")
+        self.assertRegex(link, r"#size=9x9&rule=1&moves=e5\.f4\.d6\.g3&view=3$")
+        other = browser()
+        try:
+            second = Page(other, link)
+            second.driver.get(link)
+            second.wait(lambda: len(second.stones()) == 3, "the linked game")
+            self.assertEqual(other.find_element(By.ID, "move-count").text, "3 / 4")
+            self.assertEqual(other.find_element(By.ID, "rule").get_attribute("value"), "1")
+            self.assertEqual(other.find_element(By.ID, "width").get_attribute("value"), "9")
+            self.assertNotIn("#", other.current_url, "the link leaves the address once opened")
+        finally:
+            other.quit()
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

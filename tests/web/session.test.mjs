@@ -599,6 +599,17 @@ test('resign: the person gives up the game in play; it is recorded, undone by un
   }
 });
 
+test('a link opens its game for review at its move; a broken one leaves the game', () => {
+  const h = new Harness({ moves: moves('7,7 8,8') });
+  h.act('openLink', { text: 'size=9x9&rule=4&moves=e5.f6.d4&view=1' });
+  assert.deepEqual([h.s.width, h.s.height, h.s.rule, h.moves(), h.s.viewAt, h.s.review], [9, 9, 4, '4,4 5,3 3,5', 1, true]);
+  assert.equal(h.phase(), 'onView');
+  const before = h.moves();
+  h.act('openLink', { text: 'size=9x9&moves=e5.e5' });
+  assert.equal(h.moves(), before, 'a refused link changes nothing');
+  assert.match(h.notice(), /already taken/);
+});
+
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {
   const loading = new Harness(null, { ready: false });
   loading.act('setSide', { side: 'analyse' });

@@ -6,6 +6,7 @@
 
 import { EngineClient, missingForEngine } from './engine.js';
 import { attachInput } from './input.js';
+import { writeLink } from './link.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, RENJU, colourToMove, forbiddenPoints, resultOf } from './rules.js';
@@ -387,8 +388,22 @@ function bindControls() {
     'Replace the game in progress with the record?'));
   $('copy-sgf').addEventListener('click', () => showRecord(writeSgf(gameRecord(session, today()))));
   $('copy-moves').addEventListener('click', () => showRecord(writeMoveList(session, session.notation)));
+  $('copy-link').addEventListener('click', () => {
+    const game = { width: session.width, height: session.height, rule: session.rule, moves: session.moves };
+    showRecord(`${location.href.split('#')[0]}#${writeLink(game, session.viewAt)}`);
+  });
   // Showing the record is an action too: the last action's notice goes.
-  for (const id of ['copy-sgf', 'copy-moves']) $(id).addEventListener('click', () => dispatch({ type: 'dismissNotice' }));
+  for (const id of ['copy-sgf', 'copy-moves', 'copy-link']) $(id).addEventListener('click', () => dispatch({ type: 'dismissNotice' }));
+  window.addEventListener('hashchange', openLinkInAddress);
+}
+
+// A game in the address (a link someone sent): opened, and then taken out
+// of the address, so that a reload shows the game as it went on.
+function openLinkInAddress() {
+  if (location.hash.length <= 1) return;
+  const text = location.hash.slice(1);
+  history.replaceState(null, '', location.href.split('#')[0]);
+  dispatchReplacing({ type: 'openLink', text }, 'Open the game of the link in place of the game in progress?');
 }
 
 // ---- Start ----------------------------------------------------------------
@@ -411,6 +426,7 @@ function start() {
   });
   dispatch({ type: 'boot', saved: loadGame(), missing: missingForEngine() });
   render();
+  openLinkInAddress();
   // The labels follow the board's size on the screen.
   new ResizeObserver(() => {
     const { w } = boardSize(session.width, session.height);

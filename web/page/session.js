@@ -11,6 +11,7 @@
 // by ending its worker, so every change that makes it pointless replaces the
 // worker, and a late line of an ended worker is known by its generation.
 
+import { readLink } from './link.js';
 import { parseRecord, RecordError } from './records.js';
 import { bestLinesCommand, boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, strengthCommand, timeCommands } from './protocol.js';
 import { NOTATIONS } from './notation.js';
@@ -508,6 +509,18 @@ const personal = {
     }
     const first = games.findIndex((game) => game.moves.length > 0);
     return openGame({ ...s, collection: games.length > 1 ? { games, chosen: first } : null }, games[first], first);
+  },
+
+  // A game from a link: opened for review at the move the link shows.
+  openLink(s, { text }) {
+    let link;
+    try {
+      link = readLink(String(text));
+    } catch (error) {
+      if (!(error instanceof RecordError)) throw error;
+      return { ...s, notice: { kind: 'recordRefused', reason: error.reason } };
+    }
+    return { ...openGame({ ...s, collection: null }, link.game, 0), viewAt: link.viewAt };
   },
 
   chooseGame(s, { index }) {

@@ -154,6 +154,7 @@ export function recordErrorText(reason, name = protocolName) {
   const what = (() => {
     switch (reason.kind) {
       case 'empty': return 'there is nothing in the box';
+      case 'badLink': return `the link's ${reason.field} cannot be read`;
       case 'noMoves': return reason.games > 1 ? 'none of its games has a move' : 'it holds no moves';
       case 'noGame': return 'it holds no game';
       case 'emptyGame': return `a game with no node${at}`;

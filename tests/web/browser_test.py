@@ -862,6 +862,43 @@ class BrowserTest(unittest.TestCase):
             other.quit()
 
 
+    def test_31_files_opened_dropped_and_saved(self):
+        page = self.page
+        page.open()
+        if not self.driver.find_element(By.ID, "records").get_attribute("open"):
+            self.driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+        chooser = self.driver.find_element(By.ID, "open-file")
+        with tempfile.TemporaryDirectory() as folder:
+            files = {
+                "game.psq": ("Piskvorky 15x15, 11:11, 0\n8,8,531\n9,9,402\n8,9,12\n-1\nbrain.exe\n", 3),
+                "game.txt": ("1. h8 1.5s\n2. i9 0.8s\n3. j10 2.0s\n4. a1 1.1s\n", 4),
+                "broken.psq": ("Piskvorky 15x15, 11:11, 0\n8,8,531\n8,8,402\n", 4),
+            }
+            for name, (text, stones) in files.items():
+                path = os.path.join(folder, name)
+                with open(path, "w") as f:
+                    f.write(text)
+                chooser.send_keys(path)
+                page.wait(lambda: len(page.stones()) == stones, f"the game of {name}")
+            self.assertIn("line 3, move 2", page.notice(), "the refusal names the line")
+        # A file dropped on the board, as the browser hands it over.
+        self.driver.execute_script(
+            "const t = new DataTransfer();"
+            "t.items.add(new File(['(;GM[4]SZ[9];B[ee];W[ff])'], 'dropped.sgf'));"
+            "document.getElementById('board').dispatchEvent(new DragEvent('drop', {dataTransfer: t, bubbles: true, cancelable: true}));")
+        page.wait(lambda: len(page.stones()) == 2, "the dropped game")
+        self.assertEqual(self.driver.find_element(By.ID, "width").get_attribute("value"), "9")
+        # Save: the file the browser would download.
+        self.driver.execute_script(
+            "window.saved = null; HTMLAnchorElement.prototype.click = function () {"
+            " fetch(this.href).then(r => r.text()).then(t => { window.saved = [this.download, t]; }); };")
+        page.click("save-sgf")
+        page.wait(lambda: self.driver.execute_script("return window.saved"), "the saved file")
+        name, text = self.driver.execute_script("return window.saved")
+        self.assertRegex(name, r"^morvel-\d{4}-\d\d-\d\d\.sgf$")
+        self.assertIn(";B[ee];W[ff]", text)
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

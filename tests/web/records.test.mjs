@@ -157,3 +157,31 @@ test('bad records are refused, saying what and where', () => {
     }, text);
   }
 });
+
+test('the files other programs write: Piskvorky files and numbered move lists', () => {
+  const cases = [
+    { name: 'a Piskvorky file, ended by its first line that is no move', text: 'Piskvorky 20x20, 11:11, 0\r\n10,10,531\r\n11,11,402\r\n10,11,12\r\n-1\r\npbrain-morvel.exe\r\n', size: [20, 20], moves: '9,9 10,10 9,10', comments: ['531ms', '402ms', '12ms'] },
+    { name: 'a Piskvorky file with no time', text: 'Piskvorky 15x9, 1:1, 1\n1,1\n15,9\n', size: [15, 9], moves: '0,0 14,8' },
+    { name: 'a numbered list, a move and its time a line', text: '1. h8 2.5s\n2. i9 0:01\n3. j10 250ms\n', size: [15, 15], moves: '7,7 8,6 9,5' },
+    { name: 'a numbered list on one line', text: '1. h8 2. i9 3. j10', size: [15, 15], moves: '7,7 8,6 9,5' },
+    { name: 'a numbered list in the protocol\'s form', text: '1. 7,7\n2. 8,8\n', size: [15, 15], moves: '7,7 8,8' },
+  ];
+  for (const c of cases) {
+    const [game] = parseRecord(c.text);
+    assert.deepEqual([game.width, game.height], c.size, c.name);
+    assert.equal(game.moves.map((m) => `${m.x},${m.y}`).join(' '), c.moves, c.name);
+    if (c.comments) assert.deepEqual(game.comments, c.comments, c.name);
+  }
+  const refused = [
+    ['Piskvorky 30x30, 1:1, 1\n1,1\n', 'a 30x30 board is outside 5..21'],
+    ['Piskvorky 15x15, 1:1, 1\n1,1\n1,1\n', 'line 3, move 2: 1,1 is already taken'],
+    ['Piskvorky 15x15, 1:1, 1\n16,1\n', 'line 2, move 1: 16,1 is off the 15x15 board'],
+    ['1. h8\n3. i9\n', 'line 2, move 2: move number 3 out of order'],
+    ['1. h8 2. zz\n', 'line 1, move 2: "zz" is no move (write h8 or 7,7)'],
+    ['1. h8 2. h8\n', 'line 1, move 2: h8 is already taken'],
+  ];
+  for (const [text, words] of refused) {
+    assert.throws(() => parseRecord(text), (error) => error instanceof RecordError && recordErrorText(error.reason) === words,
+      `${JSON.stringify(text)}: ${(() => { try { parseRecord(text); return 'read'; } catch (e) { return recordErrorText(e.reason); } })()}`);
+  }
+});

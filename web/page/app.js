@@ -395,6 +395,46 @@ function bindControls() {
   // Showing the record is an action too: the last action's notice goes.
   for (const id of ['copy-sgf', 'copy-moves', 'copy-link']) $(id).addEventListener('click', () => dispatch({ type: 'dismissNotice' }));
   window.addEventListener('hashchange', openLinkInAddress);
+  $('save-sgf').addEventListener('click', () => {
+    dispatch({ type: 'dismissNotice' });
+    const file = new Blob([writeSgf(gameRecord(session, today()))], { type: 'application/x-go-sgf' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = `morvel-${today()}.sgf`;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  });
+  $('open-file').addEventListener('change', () => {
+    const [file] = $('open-file').files;
+    $('open-file').value = '';
+    if (file) openFile(file);
+  });
+  const board = $('board');
+  board.addEventListener('dragover', (event) => {
+    if (![...(event.dataTransfer?.types ?? [])].includes('Files')) return;
+    event.preventDefault();
+    board.classList.add('dropping');
+  });
+  board.addEventListener('dragleave', () => board.classList.remove('dropping'));
+  board.addEventListener('drop', (event) => {
+    board.classList.remove('dropping');
+    const file = event.dataTransfer?.files?.[0];
+    if (!file) return;
+    event.preventDefault();
+    openFile(file);
+  });
+}
+
+// A file opened or dropped is read as a record pasted into the box would
+// be. A game record is a few kilobytes: a larger file is no record.
+const FILE_LIMIT = 1 << 20;
+async function openFile(file) {
+  if (file.size > FILE_LIMIT) {
+    dispatch({ type: 'loadRecord', text: '', tooLarge: file.size });
+    return;
+  }
+  const text = await file.text();
+  dispatchReplacing({ type: 'loadRecord', text }, `Replace the game in progress with the game of ${file.name}?`);
 }
 
 // A game in the address (a link someone sent): opened, and then taken out

@@ -5,6 +5,7 @@
 // throws a RecordError that says what is wrong and where.
 
 import { pointName, readPoint } from './notation.js';
+import { isNumberedList, isPsq, parseNumberedList, parsePsq } from './program_records.js';
 import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, forbiddenShape, illegalReason } from './rules.js';
 
 // A record that cannot be read. `reason` says what is wrong and where, as
@@ -262,12 +263,16 @@ export function writeMoveList(game, notation = 'board') {
   return `${game.width}x${game.height}: ${moves.join(' ')}`.trim();
 }
 
-// Either kind of record: SGF when it starts with "(", else a move list. A
+// Any kind of record: SGF when it starts with "(", a Piskvorky file, a
+// numbered move list, else a plain move list. A
 // record with nothing to play (an empty box, a game without moves) is
 // refused rather than loaded as an empty board in place of the game.
 export function parseRecord(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE, rule = FREE_STYLE) {
   if (text.trim() === '') throw new RecordError({ kind: 'empty' });
-  const games = text.trimStart().startsWith('(') ? parseSgf(text) : [parseMoveList(text, width, height, rule)];
+  const games = text.trimStart().startsWith('(') ? parseSgf(text)
+    : isPsq(text) ? [parsePsq(text, rule)]
+      : isNumberedList(text) ? [parseNumberedList(text, width, height, rule)]
+        : [parseMoveList(text, width, height, rule)];
   if (games.every((game) => game.moves.length === 0)) {
     throw new RecordError({ kind: 'noMoves', games: games.length });
   }

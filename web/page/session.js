@@ -499,7 +499,8 @@ const personal = {
     });
   },
 
-  loadRecord(s, { text }) {
+  loadRecord(s, { text, tooLarge }) {
+    if (tooLarge) return { ...s, notice: { kind: 'recordRefused', reason: { kind: 'tooLarge', bytes: tooLarge } } };
     let games;
     try {
       games = parseRecord(String(text), s.width, s.height, s.rule);

@@ -147,14 +147,19 @@ export function quoted(text) {
 
 // A refused record's reason: where in the record, then what.
 export function recordErrorText(reason, name = protocolName) {
-  const place = [reason.game ? `game ${reason.game}` : '', reason.move ? `move ${reason.move}` : '']
+  // Records read line by line name the line; SGF's syntax names the column too.
+  const lineOnly = reason.line && !reason.column ? `line ${reason.line}` : '';
+  const place = [reason.game ? `game ${reason.game}` : '', lineOnly, reason.move ? `move ${reason.move}` : '']
     .filter(Boolean).join(', ');
-  const at = reason.line ? ` at line ${reason.line}, column ${reason.column}` : '';
+  const at = reason.line && reason.column ? ` at line ${reason.line}, column ${reason.column}` : '';
   const sgfMove = reason.value !== undefined ? `${reason.colour}[${quoted(reason.value)}]` : null;
   const what = (() => {
     switch (reason.kind) {
       case 'empty': return 'there is nothing in the box';
       case 'badLink': return `the link's ${reason.field} cannot be read`;
+      case 'tooLarge': return `a file of ${Math.round(reason.bytes / 1024)} KB is no game record`;
+      case 'psqHeader': return 'no Piskvorky header ("Piskvorky 15x15, ...") on the first line';
+      case 'moveNumber': return `move number ${reason.number} out of order`;
       case 'noMoves': return reason.games > 1 ? 'none of its games has a move' : 'it holds no moves';
       case 'noGame': return 'it holds no game';
       case 'emptyGame': return `a game with no node${at}`;

@@ -899,6 +899,33 @@ class BrowserTest(unittest.TestCase):
         self.assertIn(";B[ee];W[ff]", text)
 
 
+    def test_32_a_variation_keeps_the_later_moves(self):
+        page = self.page
+        page.open()
+        page.choose("side", "analyse")
+        self.load("7,7 8,8 7,8 8,7 7,6 8,6 9,9 1,1 2,2 3,3 4,4 5,5 1,5 2,6 3,7 4,8")
+        page.wait(lambda: len(page.stones()) == 16, "the record")
+        self.driver.find_element(By.CSS_SELECTOR, 'button.move[data-at="6"]').click()
+        page.wait(lambda: len(page.stones()) == 6, "move 6 on view")
+        page.click_point(12, 12)
+        page.wait(lambda: self.driver.find_element(By.ID, "variations").is_displayed(), "the lines")
+        lines = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#variation-list button")]
+        self.assertEqual(lines[0], "Main line, 16 moves")
+        self.assertIn("From move 7", lines[1])
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "7 / 7")
+        sgf = self.show_record("copy-sgf")
+        self.assertRegex(sgf, r";W\[ig\]\(;B\[jj\].*;W\[ei\]\)\(;B\[mm\]\)\)")
+        page.shot("variation")
+        self.driver.find_elements(By.CSS_SELECTOR, "#variation-list button")[0].click()
+        page.wait(lambda: self.driver.find_element(By.ID, "move-count").text == "7 / 16", "the main line")
+        self.driver.find_elements(By.CSS_SELECTOR, "#variation-list button")[1].click()
+        page.click("delete-line")
+        self.question()
+        page.click("question-yes")
+        page.wait(lambda: not self.driver.find_element(By.ID, "variations").is_displayed(), "one line left")
+        self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "6 / 16")
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 

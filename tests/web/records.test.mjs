@@ -185,3 +185,16 @@ test('the files other programs write: Piskvorky files and numbered move lists', 
       `${JSON.stringify(text)}: ${(() => { try { parseRecord(text); return 'read'; } catch (e) { return recordErrorText(e.reason); } })()}`);
   }
 });
+
+test('SGF variations: written with the main line first, read back as lines', () => {
+  const pt = (text) => text.split(' ').map((p) => { const [x, y] = p.split(',').map(Number); return { x, y }; });
+  const lines = [pt('7,7 8,8 9,9 10,10'), pt('7,7 8,8 1,1'), pt('7,7 8,8 9,9 2,2'), pt('3,3')];
+  const sgf = writeSgf({ width: 15, height: 15, moves: lines[0], lines, info: {} });
+  assert.equal(sgf, '(;FF[4]GM[4]CA[UTF-8]SZ[15](;B[hh];W[ii](;B[jj](;W[kk])(;W[cc]))(;B[bb]))(;B[dd]))\n');
+  const [game] = parseSgf(sgf);
+  assert.deepEqual(game.moves, lines[0], 'the main line is the game');
+  assert.deepEqual(game.lines.map((l) => l.map((m) => `${m.x},${m.y}`).join(' ')).sort(),
+    lines.map((l) => l.map((m) => `${m.x},${m.y}`).join(' ')).sort(), 'every line comes back');
+  // A variation is judged as the main line is.
+  assert.throws(() => parseSgf('(;GM[4];B[aa](;W[bb])(;W[aa]))'), (e) => e.reason.kind === 'taken' && e.reason.move === 2);
+});

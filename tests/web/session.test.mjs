@@ -9,6 +9,7 @@ import { test } from 'node:test';
 
 import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, gameRecord, morvelPlays, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
 import { namer, noticeText, scoreText, statusText } from '../../web/page/words.js';
+import { writeSgf } from '../../web/page/records.js';
 import { colourToMove, resultOf } from '../../web/page/rules.js';
 
 const STATUS_WORDS = {
@@ -608,6 +609,31 @@ test('a link opens its game for review at its move; a broken one leaves the game
   h.act('openLink', { text: 'size=9x9&moves=e5.e5' });
   assert.equal(h.moves(), before, 'a refused link changes nothing');
   assert.match(h.notice(), /already taken/);
+});
+
+test('variations: a stone at an earlier move keeps the later ones, in analysis and in play', () => {
+  const record = '7,7 8,8 7,8 8,7 7,6 8,6 9,9 1,1 2,2 3,3 4,4 5,5 1,5 2,6 3,7 4,8';
+  for (const side of ['analyse', 'black']) {
+    const h = new Harness({ side });
+    h.act('loadRecord', { text: record });
+    h.act('step', { to: 6 });
+    h.act('place', { point: { x: 12, y: 12 } });
+    assert.equal(h.s.lines.length, 2, side);
+    assert.equal(h.s.lines[0].length, 16, `${side}: the main line keeps moves 7-16`);
+    assert.equal(h.moves(), '7,7 8,8 7,8 8,7 7,6 8,6 12,12', `${side}: the variation is the line in play`);
+    const sgf = writeSgf(gameRecord(h.s, '2026-12-13'));
+    assert.match(sgf, /;W\[ig\]\(;B\[jj\];W\[bb\].*\)\(;B\[mm\]/, `${side}: SGF writes both lines`);
+    h.act('chooseLine', { index: 0 });
+    assert.deepEqual([h.s.line, h.s.viewAt], [0, 7], `${side}: the main line from where they part`);
+    h.act('chooseLine', { index: 1 });
+    h.act('promoteLine');
+    assert.equal(h.s.lines[0].length, 7, `${side}: the variation became the main line`);
+    h.act('chooseLine', { index: 1 });
+    h.act('deleteLine');
+    assert.equal(h.s.lines.length, 1, `${side}: the other line deleted`);
+    const reloaded = new Harness(persisted(h.s));
+    assert.equal(reloaded.s.lines.length, 1);
+  }
 });
 
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {

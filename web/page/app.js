@@ -6,6 +6,7 @@
 
 import { EngineClient, missingForEngine } from './engine.js';
 import { attachInput } from './input.js';
+import { sharedLength } from './lines.js';
 import { writeLink } from './link.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, labelSizeFor, renderBoard } from './render.js';
@@ -204,6 +205,37 @@ function renderMoveList() {
   }
 }
 
+// The lines of the game when it has variations: each a button that shows
+// it, the current one marked; the current variation can become the main
+// line or go. Rebuilt only when the lines change, so that a click is not
+// swallowed.
+let listedVariations = null;
+function renderVariations() {
+  const s = session;
+  $('variations').hidden = s.lines.length < 2;
+  $('promote-line').disabled = $('delete-line').disabled = s.line === 0;
+  const key = s.lines.length < 2 ? null : [s.lines, s.line, s.notation];
+  if (listedVariations && key && key.every((part, i) => part === listedVariations[i])) return;
+  listedVariations = key;
+  if (!key) return;
+  const name = namer(s);
+  const items = s.lines.map((moves, index) => {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.className = 'line-choice';
+    button.dataset.line = String(index);
+    const from = index === 0 ? 0 : sharedLength(s.lines[0], moves);
+    const first = moves.slice(from, from + 3).map(name).join(' ');
+    button.textContent = index === 0
+      ? `Main line, ${moves.length} moves`
+      : `From move ${from + 1}: ${first}${moves.length > from + 3 ? ' …' : ''} (${moves.length} moves)`;
+    if (index === s.line) button.setAttribute('aria-current', 'true');
+    item.append(button);
+    return item;
+  });
+  $('variation-list').replaceChildren(...items);
+}
+
 // Morvel's depth, score and line for the position on view, in the panel
 // and as small numbered stones on the board.
 function renderAnalysis(shown) {
@@ -298,6 +330,7 @@ function render() {
   });
   renderControls();
   renderMoveList();
+  renderVariations();
   renderNotice();
   renderStatus();
 }
@@ -365,6 +398,12 @@ function bindControls() {
     dispatch({ type: 'step', to });
     event.preventDefault();
   });
+  $('variation-list').addEventListener('click', (event) => {
+    const choice = event.target.closest('button.line-choice');
+    if (choice) dispatch({ type: 'chooseLine', index: Number(choice.dataset.line) });
+  });
+  click('promote-line', 'promoteLine');
+  $('delete-line').addEventListener('click', () => askFirst({ type: 'deleteLine' }, 'Delete this line of the game?', 'Yes, delete it'));
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));
   change('strength', 'setStrength', () => ({ strength: Number($('strength').value) }));
   $('analysis-lines').addEventListener('click', (event) => {

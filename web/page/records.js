@@ -4,6 +4,7 @@
 // protocol's 0-based x,y (as tools/match.py prints a faulted game). Pure functions: a record that cannot be read
 // throws a RecordError that says what is wrong and where.
 
+import { MAX_LINES, treeOf } from './lines.js';
 import { pointName, readPoint } from './notation.js';
 import { isNumberedList, isPsq, parseNumberedList, parsePsq } from './program_records.js';
 import { EXACT_FIVE, FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, forbiddenShape, illegalReason } from './rules.js';
@@ -149,7 +150,7 @@ function pointOf(value, game, move, colour) {
 }
 
 // One game of a collection: its main line (the first variation at every
-// branch), checked move by move.
+// fork) as its moves, and all its lines when it has variations.
 function gameOf(root, number) {
   const gameType = root.properties.get('GM');
   if (gameType && gameType[0].trim() !== GOMOKU_GAME_TYPE) {
@@ -167,29 +168,54 @@ function gameOf(root, number) {
     if (!known) throw new RecordError({ kind: 'rule', game: number, rule: game.info.RU });
     game.rule = known[1];
   }
-  for (let node = root, ended = false; node && !ended; node = node.children[0]) {
-    const setup = SETUP_PROPERTIES.find((name) => node.properties.has(name));
-    if (setup) throw new RecordError({ kind: 'setup', game: number, property: setup });
-    const colours = ['B', 'W'].filter((colour) => node.properties.has(colour));
-    const move = game.moves.length + 1;
-    if (colours.length > 1) throw new RecordError({ kind: 'bothColours', game: number, move });
-    if (colours.length === 1) {
-      const expected = game.moves.length % 2 === 0 ? 'B' : 'W';
-      if (colours[0] !== expected) {
-        throw new RecordError({ kind: 'wrongColour', game: number, move, colour: colours[0], expected });
+  // Every line, the main line (the first variation at every fork) first,
+  // each checked move by move. A line walks down without copying; a fork
+  // leaves a copy of the moves so far for each other variation. Past
+  // MAX_LINES the other variations are left out.
+  const lines = [];
+  const forks = [{ node: root, moves: [], comments: [] }];
+  while (forks.length && lines.length < MAX_LINES) {
+    const line = forks.pop();
+    const moves = line.moves;
+    const comments = line.comments;
+    for (let node = line.node; node;) {
+      if (playNode({ ...game, moves }, node, number, comments)) break;
+      for (let i = node.children.length - 1; i >= 1 && lines.length + forks.length < MAX_LINES; --i) {
+        forks.push({ node: node.children[i], moves: moves.slice(), comments: comments.slice() });
       }
-      const value = node.properties.get(colours[0])[0];
-      const point = pointOf(value, number, move, colours[0]);
-      const reason = illegalReason(game, point.x, point.y);
-      if (reason) {
-        throw new RecordError({ kind: reason, game: number, move, point, value, colour: colours[0], width, height });
-      }
-      ended = isForbiddenMove(game, point);
-      game.moves.push(point);
-      game.comments.push(node.properties.has('C') ? node.properties.get('C')[0] : '');
+      [node] = node.children;
     }
+    lines.push({ moves, comments });
   }
+  game.moves = lines[0].moves;
+  game.comments = lines[0].comments;
+  if (lines.length > 1) game.lines = lines.map((line) => line.moves);
   return game;
+}
+
+// The move of one node added to the line `game.moves`; true when the game
+// ended there (black's forbidden move under renju).
+function playNode(game, node, number, comments) {
+  const setup = SETUP_PROPERTIES.find((name) => node.properties.has(name));
+  if (setup) throw new RecordError({ kind: 'setup', game: number, property: setup });
+  const colours = ['B', 'W'].filter((colour) => node.properties.has(colour));
+  const move = game.moves.length + 1;
+  if (colours.length > 1) throw new RecordError({ kind: 'bothColours', game: number, move });
+  if (colours.length === 0) return false;
+  const expected = game.moves.length % 2 === 0 ? 'B' : 'W';
+  if (colours[0] !== expected) {
+    throw new RecordError({ kind: 'wrongColour', game: number, move, colour: colours[0], expected });
+  }
+  const value = node.properties.get(colours[0])[0];
+  const point = pointOf(value, number, move, colours[0]);
+  const reason = illegalReason(game, point.x, point.y);
+  if (reason) {
+    throw new RecordError({ kind: reason, game: number, move, point, value, colour: colours[0], width: game.width, height: game.height });
+  }
+  const ended = isForbiddenMove(game, point);
+  game.moves.push(point);
+  comments.push(node.properties.has('C') ? node.properties.get('C')[0] : '');
+  return ended;
 }
 
 // Every game of an SGF collection, in order.
@@ -202,14 +228,38 @@ function escapeSgf(value) {
 }
 
 // One game as SGF; info properties and move comments are written if given.
+// A game with several lines (`lines`, main line first) is written with its
+// variations, each branch in parentheses, the main line first: comments
+// then come from the moves' own times.
 export function writeSgf(game) {
   const size = game.width === game.height ? `${game.width}` : `${game.width}:${game.height}`;
   let text = `(;FF[4]GM[4]CA[UTF-8]SZ[${size}]`;
   for (const [name, value] of Object.entries(game.info || {})) text += `${name}[${escapeSgf(value)}]`;
+  const node = (move, i, comment) => {
+    const note = comment ? `C[${escapeSgf(comment)}]` : '';
+    return `;${i % 2 === 0 ? 'B' : 'W'}[${LETTERS[move.x]}${LETTERS[move.y]}]${note}`;
+  };
+  if (game.lines && game.lines.length > 1) {
+    const timeOf = (move) => (Number.isFinite(move.ms) ? `${move.ms}ms` : '');
+    // A branch: its moves up to the next fork, then each fork in parentheses.
+    const branch = (start) => {
+      let out = '';
+      let at = start;
+      for (;;) {
+        out += node(at.move, at.index, timeOf(at.move));
+        if (at.children.length !== 1) break;
+        [at] = at.children;
+      }
+      if (at.children.length > 1) for (const child of at.children) out += `(${branch(child)})`;
+      return out;
+    };
+    const root = treeOf(game.lines);
+    if (root.children.length === 1) text += branch(root.children[0]);
+    else for (const child of root.children) text += `(${branch(child)})`;
+    return `${text})\n`;
+  }
   game.moves.forEach((move, i) => {
-    text += `;${i % 2 === 0 ? 'B' : 'W'}[${LETTERS[move.x]}${LETTERS[move.y]}]`;
-    const comment = game.comments && game.comments[i];
-    if (comment) text += `C[${escapeSgf(comment)}]`;
+    text += node(move, i, game.comments && game.comments[i]);
   });
   return `${text})\n`;
 }

@@ -11,6 +11,7 @@
 // by ending its worker, so every change that makes it pointless replaces the
 // worker, and a late line of an ended worker is known by its generation.
 
+import { MAX_LINES, choose, playAt, promote, remove, sameMoves, singleLine, withCurrent } from './lines.js';
 import { readLink } from './link.js';
 import { parseRecord, RecordError } from './records.js';
 import { bestLinesCommand, boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, strengthCommand, timeCommands } from './protocol.js';
@@ -61,7 +62,9 @@ export function newSession() {
     showDetail: false,  // the Analysis switch: Morvel's depth, score and line while it thinks
     showLine: true,     // the line drawn on the board as small numbered stones
     notation: 'board',  // how points are named for the person: 'board' (H8) or 'protocol' (7,7)
-    moves: [],          // { x, y, ms }: ms, Morvel's time for its moves
+    moves: [],          // { x, y, ms }: ms, Morvel's time for its moves; the current line's
+    lines: [[]],        // lines.js: the main line and the variations, main first
+    line: 0,            // the current line's index: lines[line] is moves
     viewAt: null,       // the number of moves on view while stepping back; null: all
     review: false,      // a loaded record on view: nothing is played until the person plays on
     paused: false,      // watch mode only: no new request after the one under way
@@ -101,10 +104,6 @@ function owesAnalysis(s) {
   const viewed = viewedMoves(s);
   if (resultOf(gameOf(s, viewed)).over) return false;
   return !(s.analysis && s.analysis.kind === 'analyse' && sameMoves(s.analysis.moves, viewed));
-}
-
-function sameMoves(a, b) {
-  return a.length === b.length && a.every((m, i) => m.x === b[i].x && m.y === b[i].y);
 }
 
 function morvelToMove(s, moves) {
@@ -229,8 +228,8 @@ export function shownAnalysis(s) {
 
 // What is kept over a reload.
 export function persisted(s) {
-  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo, resigned } = s;
-  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, viewAt, review, paused, recordInfo, resigned };
+  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, lines, line, viewAt, review, paused, recordInfo, resigned } = s;
+  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, lines, line, viewAt, review, paused, recordInfo, resigned };
 }
 
 // The game as a record: the players (Morvel with its time a move), the
@@ -240,6 +239,8 @@ export function persisted(s) {
 export function gameRecord(s, date) {
   const game = gameOf(s);
   const comments = s.moves.map((m) => (Number.isFinite(m.ms) ? `${m.ms}ms` : ''));
+  // Every line of the game, main line first: SGF writes them as variations.
+  game.lines = s.lines;
   if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo, RU: String(s.rule) }, comments };
   const morvel = `Morvel (${STRENGTH_NAMES.get(s.strength)}, ${s.turnSeconds} s a move)`;
   const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
@@ -270,14 +271,25 @@ function restored(s, saved) {
   next.showLine = saved.showLine !== false;
   if (NOTATIONS.includes(saved.notation)) next.notation = saved.notation;
   next.paused = saved.paused === true && next.side === 'watch';
-  const moves = [];
-  if (Array.isArray(saved.moves)) {
-    for (const m of saved.moves) {
-      if (!m || illegalReason(gameOf(next, moves), m.x, m.y)) return next;
+  const legalLine = (list) => {
+    const moves = [];
+    for (const m of Array.isArray(list) ? list : []) {
+      if (!m || illegalReason(gameOf(next, moves), m.x, m.y)) return null;
       moves.push(Number.isFinite(m.ms) ? { x: m.x, y: m.y, ms: m.ms } : { x: m.x, y: m.y });
     }
-  }
+    return moves;
+  };
+  const moves = legalLine(saved.moves);
+  if (!moves) return next;
   next.moves = moves;
+  // The variations come back only whole and with the current line among them.
+  const lines = Array.isArray(saved.lines) ? saved.lines.slice(0, MAX_LINES).map(legalLine) : [];
+  if (Number.isInteger(saved.line) && lines[saved.line] && lines.every(Boolean) && sameMoves(lines[saved.line], moves)) {
+    lines[saved.line] = moves;
+    Object.assign(next, { lines, line: saved.line });
+  } else {
+    Object.assign(next, singleLine(moves));
+  }
   next.review = saved.review === true;
   if (next.review && saved.recordInfo && typeof saved.recordInfo === 'object') {
     next.recordInfo = Object.fromEntries(Object.entries(saved.recordInfo).filter(([, v]) => typeof v === 'string'));
@@ -427,7 +439,9 @@ function openGame(s, game, chosen) {
     width: game.width,
     height: game.height,
     rule: game.rule ?? FREE_STYLE,
-    moves: game.moves.slice(),
+    moves: (game.lines ?? [game.moves])[0],
+    lines: game.lines ?? [game.moves],
+    line: 0,
     resigned: null,
     viewAt: null,
     review: true,
@@ -447,7 +461,10 @@ const personal = {
   place(s, { point }) {
     const refusal = placeRefusal(s, point);
     if (refusal) return { ...s, notice: refusal };
-    return { ...s, resigned: null, moves: [...viewedMoves(s), { x: point.x, y: point.y }], viewAt: null, review: false, hint: null, analysis: null };
+    // A stone at an earlier move starts a variation; the line it left stays.
+    const played = playAt(s, viewedMoves(s).length, point);
+    if (!played) return { ...s, notice: { kind: 'tooManyLines' } };
+    return { ...s, ...played, moves: played.lines[played.line], resigned: null, review: false, hint: null, analysis: null };
   },
 
   // Back to before the person's last move; when Morvel plays both, one move
@@ -473,8 +490,23 @@ const personal = {
     return { ...s, resigned: null, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
   },
 
+  // Another line of the game on view, from where it leaves this one.
+  chooseLine(s, { index }) {
+    const chosen = choose(s, index);
+    return chosen ? { ...s, ...chosen, moves: chosen.lines[chosen.line], resigned: null, hint: null } : s;
+  },
+
+  promoteLine(s) {
+    return { ...s, ...promote(s) };
+  },
+
+  deleteLine(s) {
+    const left = remove(s);
+    return left ? { ...s, ...left, moves: left.lines[left.line], resigned: null, hint: null } : s;
+  },
+
   newGame(s, event, ctx) {
-    const next = { ...s, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    const next = { ...s, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
     // A new game is also the way to try an engine that failed once more.
     return next.engine.status === 'failed' && next.engine.failure.cause !== 'unsupported'
       ? restartWorker(next, ctx, { keepRequest: false, faults: 0 })
@@ -539,13 +571,13 @@ const personal = {
   setSize(s, { width, height }) {
     const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
     if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
-    return { ...s, width, height, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, width, height, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   // Another rule starts a new game under it.
   setRule(s, { rule }) {
     if (!RULES.includes(rule) || rule === s.rule) return s;
-    return { ...s, rule, resigned: null, moves: [], viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, rule, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   setTime(s, { seconds }) {
@@ -699,5 +731,7 @@ export function update(s, event) {
   } else {
     return { state: s, effects: [] };
   }
+  // The current line's moves changed (a move, an undo): the lines follow.
+  if (next.lines[next.line] !== next.moves) next = { ...next, ...withCurrent(next, next.moves) };
   return { state: settle(next, ctx), effects: ctx.effects };
 }

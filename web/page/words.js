@@ -211,6 +211,8 @@ export function noticeText(notice, name = protocolName) {
       };
     case 'cannotResign':
       return { text: 'There is no game of yours in play to resign.', alert: true };
+    case 'tooManyLines':
+      return { text: 'This game has as many variations as the page keeps: delete one to start another.', alert: true };
     case 'nothingToUndo':
       return { text: 'There is no move to undo.', alert: true };
     case 'hint': {

@@ -926,6 +926,27 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "move-count").text, "6 / 16")
 
 
+    def test_33_the_clock_runs_out(self):
+        page = self.page
+        page.open()
+        page.choose("turn-time", "1")
+        page.choose("clock-minutes", "5")
+        clocks = lambda: self.driver.find_element(By.ID, "clocks").text
+        page.wait(lambda: clocks().startswith("Your clock 5:00") or clocks().startswith("Your clock 4:5"), "the clock")
+        page.click_point(7, 7)
+        page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
+        page.settle()
+        self.assertRegex(clocks(), r"Your clock 4:\d\d · Morvel has used 0:0[0-2]")
+        # Six minutes pass on the page's clock.
+        self.driver.execute_script(
+            "const real = performance.now.bind(performance); performance.now = () => real() + 360000;")
+        page.wait(lambda: self.driver.find_element(By.ID, "result").is_displayed(), "the loss on time")
+        self.assertEqual(self.driver.find_element(By.ID, "result-title").text, "Morvel wins")
+        self.assertIn("time ran out", self.driver.find_element(By.ID, "result-detail").text)
+        self.assertIn("RE[W+T]", self.show_record("copy-sgf"))
+        page.choose("clock-minutes", "0")
+
+
 class EngineLoadTest(unittest.TestCase):
     """The engine's runtime served late, missing or broken."""
 
@@ -1125,6 +1146,33 @@ class LooksTest(unittest.TestCase):
                 self.assertEqual(where(), before, f"{screen}: the transcript moved the page")
             with self.subTest(screen=screen):
                 self.with_page(screen, body)
+
+    def test_screens_light_and_dark(self):
+        """Screenshots to look at: analysis with a variation, and a finished game, at every size."""
+        for screen in self.SCREENS:
+            for dark in (False, True):
+                def body(page, driver):
+                    page.choose("side", "analyse")
+                    if not driver.find_element(By.ID, "records").get_attribute("open"):
+                        driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+                    box = driver.find_element(By.ID, "record-text")
+                    box.send_keys("(;GM[4]SZ[15];B[hh];W[ii];B[hi];W[ih](;B[hg];W[ig])(;B[jj]))")
+                    page.click("load")
+                    page.wait(lambda: driver.find_element(By.ID, "variations").is_displayed(), "the lines")
+                    driver.find_element(By.ID, "show-detail").click()
+                    page.wait(lambda: len(driver.find_elements(By.CSS_SELECTOR, "#analysis-lines li")) == 3
+                              and not page.status().startswith("Morvel"), "three lines", 30)
+                    driver.execute_script("scrollTo(0, 0); document.querySelector('.panel').scrollTop = 0")
+                    mode = "dark" if dark else "light"
+                    page.shot(f"{screen}-{mode}-analysis-variation")
+                    box.clear()
+                    box.send_keys("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5")
+                    page.click("load")
+                    page.wait(lambda: driver.find_element(By.ID, "result").is_displayed(), "the finished game")
+                    driver.execute_script("scrollTo(0, 0); document.querySelector('.panel').scrollTop = 0")
+                    page.shot(f"{screen}-{mode}-finished")
+                with self.subTest(screen=screen, dark=dark):
+                    self.with_page(screen, body, dark)
 
     def test_three_best_lines_on_a_phone(self):
         def body(page, driver):

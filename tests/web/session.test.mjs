@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, gameRecord, morvelPlays, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
+import { LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS, clockLeft, gameRecord, morvelTime, morvelPlays, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, update, viewedMoves } from '../../web/page/session.js';
 import { namer, noticeText, scoreText, statusText } from '../../web/page/words.js';
 import { writeSgf } from '../../web/page/records.js';
 import { colourToMove, resultOf } from '../../web/page/rules.js';
@@ -19,7 +19,7 @@ const STATUS_WORDS = {
   analysing: /^Morvel analyses the position/,
   waiting: /^(Loading the engine|Morvel analyses the position…$|Morvel looks for a hint…$|Morvel is thinking…$)/,
   onView: /^(Record|Move \d+ of \d+)/,
-  over: /wins?: five in a row|a draw|resigned after move/,
+  over: /wins?: five in a row|a draw|resigned after move|time ran out/,
   paused: /^Paused at move/,
   yourMove: /^(Your move \((black|white)\)|Analysis: (black|white) to move)/,
 };
@@ -29,10 +29,10 @@ function checkInvariant(s, label) {
   const { engine } = s;
   const request = engine.request;
   // Analysis mode judges the position on view; the other modes the game.
-  // A resignation ends the game in play.
+  // A resignation or a clock run out ends the game in play.
   const live = s.side === 'analyse'
     ? { width: s.width, height: s.height, rule: s.rule, moves: viewedMoves(s) }
-    : { width: s.width, height: s.height, rule: s.rule, moves: s.moves, resigned: s.resigned };
+    : { width: s.width, height: s.height, rule: s.rule, moves: s.moves, resigned: s.resigned, timeLost: s.timeLost };
   const over = resultOf(live).over;
   const morvelMoves = morvelPlays(s, colourToMove(live));
   assert.match(statusText(phase, 0), STATUS_WORDS[phase.kind], `${label}: status of ${phase.kind}`);
@@ -634,6 +634,31 @@ test('variations: a stone at an earlier move keeps the later ones, in analysis a
     const reloaded = new Harness(persisted(h.s));
     assert.equal(reloaded.s.lines.length, 1);
   }
+});
+
+test('the clock: the person\'s time runs on their move only, Morvel\'s is the sum of its moves, and running out loses', () => {
+  const h = new Harness();
+  assert.equal(clockLeft(h.s, h.now), null, 'no clock unless chosen');
+  h.act('setClock', { minutes: 5 });
+  assert.equal(clockLeft(h.s, h.now), 300000);
+  h.now += 10000;
+  assert.equal(clockLeft(h.s, h.now), 290000, 'black to move: the person\'s clock runs');
+  h.place(7, 7);
+  h.now += 3000;
+  assert.equal(clockLeft(h.s, h.now), 290000, 'stopped while Morvel thinks');
+  h.reply('8,8');
+  assert.equal(morvelTime(h.s), 3000);
+  h.now += 4000;
+  assert.equal(clockLeft(h.s, h.now), 286000, 'running again');
+  h.now += 300000;
+  h.act('tick');
+  assert.equal(h.phase(), 'over');
+  assert.match(h.status(), /^Morvel wins: your time ran out after move 2\./);
+  assert.equal(gameRecord(h.s, 'd').info.RE, 'W+T');
+  h.act('newGame');
+  assert.equal(clockLeft(h.s, h.now), 300000, 'a new game, a new clock');
+  const watch = new Harness({ side: 'watch', clockMinutes: 5 });
+  assert.equal(clockLeft(watch.s, watch.now), null, 'no clock when Morvel plays both');
 });
 
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {

@@ -11,10 +11,10 @@ import { writeLink } from './link.js';
 import { writeMoveList, writeSgf } from './records.js';
 import { boardSize, labelSizeFor, renderBoard } from './render.js';
 import { MAX_SIDE, MIN_SIDE, RENJU, colourToMove, forbiddenPoints, resultOf } from './rules.js';
-import { gameRecord, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
+import { clockLeft, gameRecord, morvelTime, newSession, persisted, phaseOf, placeRefusal, replacesGameInProgress, shownAnalysis, update, viewedMoves } from './session.js';
 import { loadGame, saveGame } from './store.js';
 import { STRENGTH_NAMES } from './strengths.js';
-import { RULE_LABELS, SHAPE_NAMES, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
+import { RULE_LABELS, SHAPE_NAMES, clockText, lineText, namer, noticeText, resultBanner, scoreText, statusText } from './words.js';
 
 const TICK_MS = 100;
 const $ = (id) => document.getElementById(id);
@@ -98,6 +98,9 @@ function answer(yes) {
 // ---- Drawing ----------------------------------------------------------------
 
 function renderStatus() {
+  const left = clockLeft(session, performance.now());
+  $('clocks').hidden = left === null;
+  if (left !== null) $('clocks').textContent = `Your clock ${clockText(left)} · Morvel has used ${clockText(morvelTime(session))}`;
   const phase = phaseOf(session);
   $('status').textContent = statusText(phase, performance.now(), namer(session));
   $('status').classList.toggle('alert', phase.kind === 'unavailable');
@@ -132,6 +135,7 @@ function renderControls() {
   $('height').value = String(s.height);
   $('turn-time').value = String(s.turnSeconds);
   $('strength').value = String(s.strength);
+  $('clock-minutes').value = String(s.clockMinutes);
   $('side').value = s.side;
   $('numbers').checked = s.showNumbers;
   $('forbidden-marks').checked = s.showForbidden;
@@ -406,6 +410,7 @@ function bindControls() {
   $('delete-line').addEventListener('click', () => askFirst({ type: 'deleteLine' }, 'Delete this line of the game?', 'Yes, delete it'));
   change('turn-time', 'setTime', () => ({ seconds: Number($('turn-time').value) }));
   change('strength', 'setStrength', () => ({ strength: Number($('strength').value) }));
+  change('clock-minutes', 'setClock', () => ({ minutes: Number($('clock-minutes').value) }));
   $('analysis-lines').addEventListener('click', (event) => {
     const move = event.target.closest('button.line-move');
     if (move) dispatch({ type: 'place', point: { x: Number(move.dataset.x), y: Number(move.dataset.y) } });

@@ -215,8 +215,9 @@ export function forbiddenPointsOnGrid(board, grid) {
 }
 
 // { over, winner: 'black' | 'white' | null, line: cells | null, draw, atMove,
-// forbidden, point, resigned }. A game may carry `resigned`, the colour
-// that gave up after its moves. Judged move by move, so a game that goes on past a
+// forbidden, point, resigned, lostOnTime }. A game may carry `resigned`,
+// the colour that gave up after its moves, or `timeLost`, the colour whose
+// clock ran out. Judged move by move, so a game that goes on past a
 // five ends at the five. Under renju a black move on a forbidden point loses
 // there: white wins, forbidden names the shape and point the move.
 export function resultOf(game) {
@@ -232,10 +233,15 @@ export function resultOf(game) {
     const line = winningLineThrough(game, index, cells);
     if (line) return { over: true, winner: colourOf(index), line, draw: false, atMove: index };
   }
-  // A side that resigned after the game's last move loses there.
-  if (game.resigned) {
-    const winner = game.resigned === 'black' ? 'white' : 'black';
-    return { over: true, winner, line: null, draw: false, atMove: game.moves.length - 1, resigned: game.resigned };
+  // A side that resigned, or whose clock ran out, after the game's last
+  // move loses there.
+  const loser = game.resigned || game.timeLost;
+  if (loser) {
+    const winner = loser === 'black' ? 'white' : 'black';
+    return {
+      over: true, winner, line: null, draw: false, atMove: game.moves.length - 1,
+      resigned: game.resigned || null, lostOnTime: game.resigned ? null : game.timeLost,
+    };
   }
   const full = game.moves.length >= game.width * game.height;
   return { over: full, winner: null, line: null, draw: full, atMove: full ? game.moves.length - 1 : -1 };

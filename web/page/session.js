@@ -5,49 +5,26 @@
 // Pure: no DOM, no worker, no clock of its own. The page renders the session
 // and forwards events; nothing else decides.
 //
-// The engine is a brain behind a web worker, as a manager sees one: it is
-// told the board with START or RECTSTART, the time with INFO, and asked for
-// a move with TURN, BEGIN or BOARD. A request under way can only be stopped
-// by ending its worker, so every change that makes it pointless replaces the
-// worker, and a late line of an ended worker is known by its generation.
+// The session's parts live beside it: the game's lines (lines.js), reading
+// the game (game_state.js), the engine (engine_state.js), the clock
+// (clock.js) and what is kept (saved_session.js). Only update() below
+// changes a session.
 
-import { MAX_LINES, choose, playAt, promote, remove, sameMoves, singleLine, withCurrent } from './lines.js';
+import { choose, playAt, promote, remove, sameMoves, singleLine, withCurrent } from './lines.js';
 import { readLink } from './link.js';
 import { parseRecord, RecordError } from './records.js';
-import { bestLinesCommand, boardCommand, detailCommand, isRefusal, parseDetailLine, parseMoveLine, parseWinMessage, ruleCommand, startCommand, strengthCommand, timeCommands } from './protocol.js';
+import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RULES, colourToMove, resultOf } from './rules.js';
+import { FIRST_STRENGTH, STRENGTHS } from './strengths.js';
+import { CLOCK_MINUTES, freshClock, runClock } from './clock.js';
+import { NO_ENGINE, engineEvents, restartWorker, settle, withEngine } from './engine_state.js';
+import { SIDES, gameOf, morvelPlays, placeRefusal, turnRefusal, viewedMoves } from './game_state.js';
+import { TURN_SECONDS, restored } from './saved_session.js';
 import { NOTATIONS } from './notation.js';
-import { FREE_STYLE, MAX_SIDE, MIN_SIDE, RENJU, RULES, colourToMove, forbiddenShape, illegalReason, resultOf } from './rules.js';
-import { FIRST_STRENGTH, FULL_STRENGTH, STRENGTHS, STRENGTH_NAMES } from './strengths.js';
-import { urgentBlock } from './threats.js';
 
-export const TURN_SECONDS = [1, 2, 5, 10];
-// How many best lines analysis mode asks for.
-export const ANALYSIS_LINES = 3;
-// 'watch': Morvel plays both sides; 'analyse': the person places stones for
-// both, and Morvel analyses the position on view without playing.
-export const SIDES = ['black', 'white', 'watch', 'analyse'];
-// How long past its turn time a thinking engine may stay silent, and a
-// loading one may take, before it counts as dead.
-export const SILENCE_GRACE_MS = 5000;
-export const LOAD_LIMIT_MS = 30000;
-// Faults in a row (crashes, silences, refusals, illegal moves) after which
-// the engine counts as unavailable rather than being replaced again.
-export const MAX_FAULTS = 3;
-
-const NO_ENGINE = Object.freeze({
-  status: 'off',      // 'off' before boot, 'loading', 'ready' or 'failed'
-  generation: 0,      // of the worker the session talks to
-  since: 0,           // when it began loading
-  size: null,         // the board it was started on
-  rule: null,         // the rule it was started under
-  holds: null,        // the moves its model holds, in played order, or null: unknown
-  timeSent: null,     // the turn time it was told
-  strengthSent: null, // the level it was told
-  request: null,      // { kind: 'move' | 'hint' | 'analyse', moves, width, height, sent, started, forcedWin, detail }
-  faults: 0,          // in a row, since its last good reply
-  failure: null,      // { cause, detail } once it is unavailable
-  loadedBefore: false, // whether a worker of this page has been ready once
-});
+export { ANALYSIS_LINES, LOAD_LIMIT_MS, MAX_FAULTS, SILENCE_GRACE_MS } from './engine_state.js';
+export { CLOCK_MINUTES, clockLeft, morvelTime } from './clock.js';
+export { SIDES, morvelPlays, placeRefusal, replacesGameInProgress, viewedMoves } from './game_state.js';
+export { TURN_SECONDS, gameRecord, persisted } from './saved_session.js';
 
 export function newSession() {
   return {
@@ -76,79 +53,11 @@ export function newSession() {
     collection: null,   // { games, chosen } of a record with several games
     recordInfo: null,   // the players, result and so on of the loaded record under review
     resigned: null,     // the colour that gave up the game in play, after its last move
+    timeLost: null,     // the colour whose clock ran out, after the game's last move
+    clockMinutes: 0,    // the person's time for a whole game, 0: no clock
+    clock: { left: 0, since: null }, // the person's time left, and since when it runs
     engine: NO_ENGINE,
   };
-}
-
-// ---- Reading a session ----------------------------------------------------
-
-export function viewedMoves(s) {
-  return s.viewAt === null ? s.moves : s.moves.slice(0, s.viewAt);
-}
-
-// The game as the rules judge it; a resignation belongs to the whole game,
-// not to an earlier position on view.
-function gameOf(s, moves = s.moves) {
-  const resigned = s.resigned && moves.length === s.moves.length ? s.resigned : null;
-  return { width: s.width, height: s.height, rule: s.rule, moves, resigned };
-}
-
-export function morvelPlays(s, colour) {
-  if (s.side === 'analyse') return false;
-  return s.side === 'watch' || s.side !== colour;
-}
-
-// In analysis mode, the position on view waits for Morvel's analysis.
-function owesAnalysis(s) {
-  if (s.side !== 'analyse') return false;
-  const viewed = viewedMoves(s);
-  if (resultOf(gameOf(s, viewed)).over) return false;
-  return !(s.analysis && s.analysis.kind === 'analyse' && sameMoves(s.analysis.moves, viewed));
-}
-
-function morvelToMove(s, moves) {
-  return !resultOf(gameOf(s, moves)).over && morvelPlays(s, colourToMove(gameOf(s, moves)));
-}
-
-function owesMove(s) {
-  return !s.review && morvelToMove(s, s.moves) && !(s.side === 'watch' && s.paused);
-}
-
-// Why the person may not move in the position on view, as a notice, or
-// null when it is the person's turn there.
-function turnRefusal(s) {
-  const game = gameOf(s, viewedMoves(s));
-  if (s.side === 'watch') return { kind: 'watching' };
-  if (resultOf(game).over) return { kind: 'refused', reason: 'over' };
-  if (morvelPlays(s, colourToMove(game))) return { kind: 'notYourTurn', stepped: s.viewAt !== null || s.review };
-  return null;
-}
-
-// Why the person may not play on `point` in the position on view, as a
-// notice, or null when the stone may go there.
-export function placeRefusal(s, point) {
-  const refusal = turnRefusal(s);
-  if (refusal) return refusal;
-  const game = gameOf(s, viewedMoves(s));
-  const reason = illegalReason(game, point.x, point.y);
-  if (reason) return { kind: 'refused', reason, point };
-  // Renju's opening rule: black's first stone is the centre point. Records
-  // of other programs may open elsewhere; only a stone placed here is held
-  // to it.
-  if (game.rule === RENJU && game.moves.length === 0) {
-    const centre = { x: Math.floor(game.width / 2), y: Math.floor(game.height / 2) };
-    if (point.x !== centre.x || point.y !== centre.y) return { kind: 'refused', reason: 'renjuOpening', point, centre };
-  }
-  // Black may not play a forbidden point under renju: the person is told
-  // which shape it would make, and no stone goes down.
-  const shape = game.rule === RENJU && colourToMove(game) === 'black' ? forbiddenShape(game, point.x, point.y) : null;
-  return shape ? { kind: 'refused', reason: 'forbidden', shape, point } : null;
-}
-
-// A game the person is playing, which a new size or a loaded record would
-// replace: the page asks before it does.
-export function replacesGameInProgress(s) {
-  return !s.review && s.moves.length > 0 && !resultOf(gameOf(s)).over;
 }
 
 // What the session is doing, which the status says: exactly one of
@@ -226,210 +135,6 @@ export function shownAnalysis(s) {
   return { live: false, ...a, from: a.moves.length, searching: null };
 }
 
-// What is kept over a reload.
-export function persisted(s) {
-  const { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, lines, line, viewAt, review, paused, recordInfo, resigned } = s;
-  return { width, height, rule, turnSeconds, strength, side, showNumbers, showForbidden, showDetail, showLine, notation, moves, lines, line, viewAt, review, paused, recordInfo, resigned };
-}
-
-// The game as a record: the players (Morvel with its time a move), the
-// result, the date (`date` as YYYY-MM-DD) and Morvel's time for each of its
-// moves. A loaded record under review keeps its own players and result; the
-// rule is always named, as a number.
-export function gameRecord(s, date) {
-  const game = gameOf(s);
-  const comments = s.moves.map((m) => (Number.isFinite(m.ms) ? `${m.ms}ms` : ''));
-  // Every line of the game, main line first: SGF writes them as variations.
-  game.lines = s.lines;
-  if (s.review && s.recordInfo) return { ...game, info: { ...s.recordInfo, RU: String(s.rule) }, comments };
-  const morvel = `Morvel (${STRENGTH_NAMES.get(s.strength)}, ${s.turnSeconds} s a move)`;
-  const name = (colour) => (morvelPlays(s, colour) ? morvel : 'Player');
-  const result = resultOf(game);
-  const info = { PB: name('black'), PW: name('white'), DT: date, RU: String(s.rule) };
-  if (result.winner) info.RE = `${result.winner === 'black' ? 'B' : 'W'}+${result.resigned ? 'R' : ''}`;
-  else if (result.draw) info.RE = '0';
-  return { ...game, info, comments };
-}
-
-// A saved session, checked field by field: storage is the browser's and may
-// hold anything. A game that is not a legal sequence of moves is dropped.
-function restored(s, saved) {
-  if (!saved || typeof saved !== 'object') return s;
-  const next = { ...s };
-  const side = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
-  if (side(saved.width) && side(saved.height)) {
-    next.width = saved.width;
-    next.height = saved.height;
-  }
-  if (RULES.includes(saved.rule)) next.rule = saved.rule;
-  if (TURN_SECONDS.includes(saved.turnSeconds)) next.turnSeconds = saved.turnSeconds;
-  if (STRENGTHS.includes(saved.strength)) next.strength = saved.strength;
-  if (SIDES.includes(saved.side)) next.side = saved.side;
-  next.showNumbers = saved.showNumbers === true;
-  next.showForbidden = saved.showForbidden !== false;
-  next.showDetail = saved.showDetail === true;
-  next.showLine = saved.showLine !== false;
-  if (NOTATIONS.includes(saved.notation)) next.notation = saved.notation;
-  next.paused = saved.paused === true && next.side === 'watch';
-  const legalLine = (list) => {
-    const moves = [];
-    for (const m of Array.isArray(list) ? list : []) {
-      if (!m || illegalReason(gameOf(next, moves), m.x, m.y)) return null;
-      moves.push(Number.isFinite(m.ms) ? { x: m.x, y: m.y, ms: m.ms } : { x: m.x, y: m.y });
-    }
-    return moves;
-  };
-  const moves = legalLine(saved.moves);
-  if (!moves) return next;
-  next.moves = moves;
-  // The variations come back only whole and with the current line among them.
-  const lines = Array.isArray(saved.lines) ? saved.lines.slice(0, MAX_LINES).map(legalLine) : [];
-  if (Number.isInteger(saved.line) && lines[saved.line] && lines.every(Boolean) && sameMoves(lines[saved.line], moves)) {
-    lines[saved.line] = moves;
-    Object.assign(next, { lines, line: saved.line });
-  } else {
-    Object.assign(next, singleLine(moves));
-  }
-  next.review = saved.review === true;
-  if (next.review && saved.recordInfo && typeof saved.recordInfo === 'object') {
-    next.recordInfo = Object.fromEntries(Object.entries(saved.recordInfo).filter(([, v]) => typeof v === 'string'));
-  }
-  if (Number.isInteger(saved.viewAt) && saved.viewAt >= 0 && saved.viewAt < moves.length) next.viewAt = saved.viewAt;
-  if (['black', 'white'].includes(saved.resigned) && moves.length > 0 && !next.review) next.resigned = saved.resigned;
-  return next;
-}
-
-// ---- The engine -----------------------------------------------------------
-
-function withEngine(s, changes) {
-  return { ...s, engine: { ...s.engine, ...changes } };
-}
-
-// A fresh worker in place of any other; a request it had is asked again.
-function restartWorker(s, ctx, { keepRequest, faults = s.engine.faults }) {
-  const generation = s.engine.generation + 1;
-  // The worker warms up the code of the rule it will play.
-  ctx.effects.push({ type: 'startWorker', generation, rule: s.rule });
-  const request = keepRequest && s.engine.request
-    ? { ...s.engine.request, sent: false, started: null, forcedWin: null, detail: null }
-    : null;
-  return withEngine(s, {
-    status: 'loading', generation, since: ctx.now, size: null, rule: null, holds: null, timeSent: null, strengthSent: null, request, faults,
-    failure: null,
-  });
-}
-
-function fail(s, ctx, cause, detail) {
-  ctx.effects.push({ type: 'endWorker' });
-  return withEngine(s, { status: 'failed', request: null, holds: null, failure: { cause, detail } });
-}
-
-function fault(s, ctx, cause) {
-  const faults = s.engine.faults + 1;
-  if (faults >= MAX_FAULTS) return fail(s, ctx, 'faults', cause);
-  return { ...restartWorker(s, ctx, { keepRequest: true, faults }), notice: { kind: 'engineReplaced', cause } };
-}
-
-function stillWanted(s, request) {
-  if (request.width !== s.width || request.height !== s.height || request.rule !== s.rule) return false;
-  if (request.kind === 'move') {
-    return !s.review && sameMoves(request.moves, s.moves) && morvelToMove(s, s.moves) &&
-      (request.sent || !(s.side === 'watch' && s.paused));
-  }
-  const viewed = viewedMoves(s);
-  if (request.kind === 'analyse') return s.side === 'analyse' && sameMoves(request.moves, viewed) && !resultOf(gameOf(s, viewed)).over;
-  return s.side !== 'watch' && s.side !== 'analyse' && sameMoves(request.moves, viewed) && !morvelToMove(s, viewed) &&
-    !resultOf(gameOf(s, viewed)).over;
-}
-
-// The level a request is thought at: Morvel's own moves at the chosen one,
-// hints and analysis at full strength.
-function strengthFor(s, request) {
-  return request.kind === 'move' ? s.strength : FULL_STRENGTH;
-}
-
-function requestText(s) {
-  const { engine } = s;
-  const { moves } = engine.request;
-  let text = engine.timeSent === s.turnSeconds ? '' : timeCommands(s.turnSeconds);
-  const strength = strengthFor(s, engine.request);
-  if (engine.strengthSent !== strength) text += strengthCommand(strength);
-  const holds = engine.holds;
-  // Analysis: the best lines of the position, which the engine then plays
-  // on its own board as BOARD would.
-  if (engine.request.kind === 'analyse') return text + bestLinesCommand(moves, ANALYSIS_LINES);
-  if (moves.length === 0) {
-    text += holds && holds.length === 0 ? 'BEGIN\n' : 'RESTART\nBEGIN\n';
-  } else if (holds && sameMoves(holds, moves.slice(0, -1))) {
-    const last = moves[moves.length - 1];
-    text += `TURN ${last.x},${last.y}\n`;
-  } else {
-    text += boardCommand(moves);
-  }
-  return text;
-}
-
-// The live picture of a think, one detail line at a time. The blocks of the
-// search give the best lines of a depth ({ score, line } each, best first),
-// taken once the depth's last block is in.
-function withDetail(detail, line) {
-  const d = detail || {
-    depth: null, cut: false, score: null, line: null, searching: null, best: null, lost: [], lines: null, blocks: [], block: null,
-  };
-  const same = (a, b) => a && b && a.x === b.x && a.y === b.y;
-  switch (line.kind) {
-    case 'pvStart': return { ...d, block: { count: 1, score: null, line: [] }, blocks: line.index === 0 ? [] : d.blocks };
-    case 'pvCount': return d.block ? { ...d, block: { ...d.block, count: line.count } } : d;
-    case 'pvScore': return d.block ? { ...d, block: { ...d.block, score: line.score } } : d;
-    case 'pvLine': return d.block ? { ...d, block: { ...d.block, line: line.line } } : d;
-    case 'pvDone': {
-      if (!d.block) return d;
-      const blocks = [...d.blocks, { score: d.block.score, line: d.block.line }];
-      return { ...d, block: null, blocks, lines: blocks.length === d.block.count ? blocks : d.lines };
-    }
-    case 'refresh': return { ...d, searching: null };
-    case 'pos': return { ...d, searching: line.point };
-    case 'done': return { ...d, searching: null };
-    case 'best': return { ...d, best: line.point };
-    case 'lost': return d.lost.some((p) => same(p, line.point)) ? d : { ...d, lost: [...d.lost, line.point] };
-    default: return { ...d, depth: line.depth, cut: line.cut, score: line.score, line: line.line };
-  }
-}
-
-// Brings the engine in line with the game after every transition: drops a
-// request that no longer fits, queues the move Morvel owes, and sends what
-// is queued once the engine is ready.
-function settle(s, ctx) {
-  if (s.engine.status !== 'loading' && s.engine.status !== 'ready') return s;
-  const request = s.engine.request;
-  if (request && !stillWanted(s, request)) {
-    s = request.sent ? restartWorker(s, ctx, { keepRequest: false }) : withEngine(s, { request: null });
-  }
-  // A new board or rule: a fresh engine, started on it, as a manager starts
-  // each game.
-  const size = s.engine.size;
-  if (s.engine.status === 'ready' && (size.width !== s.width || size.height !== s.height || s.engine.rule !== s.rule)) {
-    s = restartWorker(s, ctx, { keepRequest: true });
-  }
-  if (!s.engine.request && (owesMove(s) || owesAnalysis(s))) {
-    const kind = owesMove(s) ? 'move' : 'analyse';
-    const moves = kind === 'move' ? s.moves : viewedMoves(s);
-    s = withEngine(s, {
-      request: { kind, moves, width: s.width, height: s.height, rule: s.rule, sent: false, started: null, forcedWin: null, detail: null },
-    });
-  }
-  if (s.engine.status === 'ready' && s.engine.request && !s.engine.request.sent) {
-    ctx.effects.push({ type: 'send', generation: s.engine.generation, text: requestText(s) });
-    s = withEngine(s, {
-      request: { ...s.engine.request, sent: true, started: ctx.now },
-      holds: null,
-      timeSent: s.turnSeconds,
-      strengthSent: strengthFor(s, s.engine.request),
-    });
-  }
-  return s;
-}
-
 // ---- Transitions ----------------------------------------------------------
 
 function openGame(s, game, chosen) {
@@ -442,7 +147,8 @@ function openGame(s, game, chosen) {
     moves: (game.lines ?? [game.moves])[0],
     lines: game.lines ?? [game.moves],
     line: 0,
-    resigned: null,
+    resigned: null, timeLost: null,
+    clock: freshClock(s),
     viewAt: null,
     review: true,
     hint: null,
@@ -464,7 +170,7 @@ const personal = {
     // A stone at an earlier move starts a variation; the line it left stays.
     const played = playAt(s, viewedMoves(s).length, point);
     if (!played) return { ...s, notice: { kind: 'tooManyLines' } };
-    return { ...s, ...played, moves: played.lines[played.line], resigned: null, review: false, hint: null, analysis: null };
+    return { ...s, ...played, moves: played.lines[played.line], resigned: null, timeLost: null, review: false, hint: null, analysis: null };
   },
 
   // Back to before the person's last move; when Morvel plays both, one move
@@ -472,11 +178,11 @@ const personal = {
   undo(s) {
     if (s.moves.length === 0) return { ...s, notice: { kind: 'nothingToUndo' } };
     let keep = s.moves.length - 1;
-    if (s.side === 'watch') return { ...s, resigned: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true, analysis: null };
+    if (s.side === 'watch') return { ...s, resigned: null, timeLost: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, paused: true, analysis: null };
     if (!s.review && s.side !== 'analyse') {
       while (keep > 0 && morvelPlays(s, keep % 2 === 0 ? 'black' : 'white')) --keep;
     }
-    return { ...s, resigned: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, analysis: null };
+    return { ...s, resigned: null, timeLost: null, moves: s.moves.slice(0, keep), viewAt: null, hint: null, analysis: null };
   },
 
   step(s, { to }) {
@@ -487,13 +193,13 @@ const personal = {
   // The game cut at the move on view, and played on from there.
   playOn(s) {
     if (s.viewAt === null && !s.review) return s;
-    return { ...s, resigned: null, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
+    return { ...s, resigned: null, timeLost: null, moves: viewedMoves(s), viewAt: null, review: false, paused: false, hint: null, analysis: null };
   },
 
   // Another line of the game on view, from where it leaves this one.
   chooseLine(s, { index }) {
     const chosen = choose(s, index);
-    return chosen ? { ...s, ...chosen, moves: chosen.lines[chosen.line], resigned: null, hint: null } : s;
+    return chosen ? { ...s, ...chosen, moves: chosen.lines[chosen.line], resigned: null, timeLost: null, hint: null } : s;
   },
 
   promoteLine(s) {
@@ -502,11 +208,11 @@ const personal = {
 
   deleteLine(s) {
     const left = remove(s);
-    return left ? { ...s, ...left, moves: left.lines[left.line], resigned: null, hint: null } : s;
+    return left ? { ...s, ...left, moves: left.lines[left.line], resigned: null, timeLost: null, hint: null } : s;
   },
 
   newGame(s, event, ctx) {
-    const next = { ...s, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    const next = { ...s, resigned: null, timeLost: null, clock: freshClock(s), moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
     // A new game is also the way to try an engine that failed once more.
     return next.engine.status === 'failed' && next.engine.failure.cause !== 'unsupported'
       ? restartWorker(next, ctx, { keepRequest: false, faults: 0 })
@@ -571,17 +277,24 @@ const personal = {
   setSize(s, { width, height }) {
     const valid = (n) => Number.isInteger(n) && n >= MIN_SIDE && n <= MAX_SIDE;
     if (!valid(width) || !valid(height) || (width === s.width && height === s.height)) return s;
-    return { ...s, width, height, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, width, height, resigned: null, timeLost: null, clock: freshClock(s), moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   // Another rule starts a new game under it.
   setRule(s, { rule }) {
     if (!RULES.includes(rule) || rule === s.rule) return s;
-    return { ...s, rule, resigned: null, moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
+    return { ...s, rule, resigned: null, timeLost: null, clock: freshClock(s), moves: [], ...singleLine([]), viewAt: null, review: false, paused: false, hint: null, collection: null, analysis: null };
   },
 
   setTime(s, { seconds }) {
     return TURN_SECONDS.includes(seconds) ? { ...s, turnSeconds: seconds } : s;
+  },
+
+  // The person's clock: from the next game, or at once on an empty board.
+  setClock(s, { minutes }) {
+    if (!CLOCK_MINUTES.includes(minutes)) return s;
+    const next = { ...s, clockMinutes: minutes };
+    return s.moves.length === 0 ? { ...next, clock: freshClock(next) } : next;
   },
 
   // Told to the engine before its next move.
@@ -629,97 +342,6 @@ const personal = {
   },
 };
 
-function current(s, event) {
-  return event.generation === s.engine.generation && s.engine.status !== 'failed' && s.engine.status !== 'off';
-}
-
-// What the engine and the clock do. Notices stay unless one replaces them.
-const engineEvents = {
-  engineReady(s, event, ctx) {
-    if (!current(s, event) || s.engine.status !== 'loading') return s;
-    // The search's detail always: the page shows it when asked, explains
-    // hints with it, and learns from it when Morvel sees its game lost.
-    ctx.effects.push({
-      type: 'send', generation: s.engine.generation,
-      text: startCommand(s.width, s.height) + ruleCommand(s.rule) + timeCommands(s.turnSeconds) +
-        strengthCommand(s.strength) + detailCommand(),
-    });
-    return withEngine(s, {
-      status: 'ready', size: { width: s.width, height: s.height }, rule: s.rule, holds: [], timeSent: s.turnSeconds,
-      strengthSent: s.strength, loadedBefore: true,
-    });
-  },
-
-  engineLine(s, event, ctx) {
-    if (!current(s, event)) return s;
-    const line = String(event.line);
-    const request = s.engine.request;
-    const underWay = request && request.sent;
-    const forcedWin = parseWinMessage(line);
-    if (forcedWin !== null) return underWay ? withEngine(s, { request: { ...request, forcedWin } }) : s;
-    const detail = parseDetailLine(line);
-    if (detail) return underWay ? withEngine(s, { request: { ...request, detail: withDetail(request.detail, detail) } }) : s;
-    if (isRefusal(line)) return fault(s, ctx, { kind: 'refused', line });
-    const point = parseMoveLine(line);
-    if (!point || !underWay) return s;
-    const reason = illegalReason(gameOf(s, request.moves), point.x, point.y);
-    if (reason) return fault(s, ctx, { kind: 'illegalMove', point, reason });
-    const moves = [...request.moves, { ...point, ms: Math.round(ctx.now - request.started) }];
-    s = withEngine(s, { request: null, holds: moves, faults: 0 });
-    const found = request.detail || {};
-    const analysis = {
-      kind: request.kind, moves: request.moves, colour: colourToMove(gameOf(s, request.moves)), move: point,
-      depth: found.depth ?? null, score: found.score ?? null, line: found.line ?? [point], lost: found.lost ?? [],
-      lines: found.lines ?? null,
-    };
-    if (request.kind === 'analyse') return { ...s, analysis };
-    if (request.kind === 'hint') {
-      // Lost whatever the person plays: Morvel's answer is any move, so the
-      // hint is the block a person would try, and says the game is lost.
-      const lostIn = found.score && found.score.mate < 0 ? Math.ceil(-found.score.mate / 2) : null;
-      const block = lostIn === null ? null : urgentBlock(gameOf(s, request.moves));
-      if (block) {
-        return {
-          ...s,
-          analysis,
-          hint: { point: block, at: request.moves.length, forcedWin: null },
-          notice: { kind: 'hintLost', point: block, moves: lostIn },
-        };
-      }
-      return {
-        ...s,
-        analysis,
-        hint: { point, at: request.moves.length, forcedWin: request.forcedWin },
-        notice: { kind: 'hint', point, forcedWin: request.forcedWin, line: found.line ?? null },
-      };
-    }
-    const over = resultOf(gameOf(s, moves)).over;
-    const seesWin = request.forcedWin !== null && !over;
-    const seesLoss = !over && found.score && found.score.mate < 0;
-    const notice = seesWin ? { kind: 'morvelSeesWin', moves: request.forcedWin }
-      : seesLoss ? { kind: 'morvelSeesLoss', moves: Math.ceil(-found.score.mate / 2) } : s.notice;
-    return { ...s, moves, analysis, notice };
-  },
-
-  // The worker died, or its runtime could not start.
-  engineError(s, event, ctx) {
-    if (!current(s, event)) return s;
-    if (s.engine.status === 'loading') return fail(s, ctx, 'load', event.detail);
-    return fault(s, ctx, { kind: 'crashed', detail: event.detail });
-  },
-
-  tick(s, event, ctx) {
-    const { engine } = s;
-    if (engine.status === 'loading' && ctx.now - engine.since > LOAD_LIMIT_MS) return fail(s, ctx, 'timeout');
-    const request = engine.request;
-    if (engine.status === 'ready' && request && request.sent &&
-        ctx.now - request.started > s.turnSeconds * 1000 + SILENCE_GRACE_MS) {
-      return fault(s, ctx, { kind: 'silent', seconds: Math.round((ctx.now - request.started) / 1000) });
-    }
-    return s;
-  },
-};
-
 // One event, one transition: { state, effects }. Events: { type, now, ... }.
 export function update(s, event) {
   const ctx = { effects: [], now: Number(event.now) || 0 };
@@ -733,5 +355,6 @@ export function update(s, event) {
   }
   // The current line's moves changed (a move, an undo): the lines follow.
   if (next.lines[next.line] !== next.moves) next = { ...next, ...withCurrent(next, next.moves) };
+  next = runClock(next, ctx.now);
   return { state: settle(next, ctx), effects: ctx.effects };
 }

@@ -30,6 +30,7 @@ function forbiddenText(result, name) {
 function resultText(result, name) {
   if (result.forbidden) return `white wins: ${forbiddenText(result, name)}`;
   if (result.resigned) return `${result.winner} wins: ${result.resigned} resigned after move ${result.atMove + 1}`;
+  if (result.lostOnTime) return `${result.winner} wins: ${result.lostOnTime} ran out of time after move ${result.atMove + 1}`;
   if (result.winner) {
     const line = result.line;
     return `${result.winner} wins with five in a row (${name(line[0])} to ${name(line[line.length - 1])}) at move ${result.atMove + 1}`;
@@ -91,6 +92,7 @@ export function statusText(phase, now, name = protocolName) {
       const who = by === 'you' ? 'You win' : by === 'morvel' ? 'Morvel wins' : `${capital(result.winner)} wins`;
       if (result.forbidden) return `${who}: ${forbiddenText(result, name)}.`;
       if (result.resigned) return `${who}: ${by === 'morvel' ? 'you' : result.resigned} resigned after move ${result.atMove + 1}.`;
+      if (result.lostOnTime) return `${who}: ${by === 'morvel' ? 'your' : `${result.lostOnTime}'s`} time ran out after move ${result.atMove + 1}.`;
       return `${who}: five in a row at move ${result.atMove + 1}.`;
     }
     case 'paused':
@@ -116,6 +118,8 @@ export function resultBanner(phase, name = protocolName) {
     ? `${capital(forbiddenText(result, name))}.`
     : result.resigned
       ? `${capital(result.resigned)} resigned after move ${result.atMove + 1}.`
+    : result.lostOnTime
+      ? `${capital(result.lostOnTime)}'s time ran out after move ${result.atMove + 1}.`
     : result.winner
       ? `Five in a row from ${name(line[0])} to ${name(line[line.length - 1])}, at move ${result.atMove + 1}.`
       : 'The board is full.';
@@ -272,4 +276,10 @@ export function scoreText(score, thinker, person) {
   const value = seenBy === thinker ? score.value : -score.value;
   const side = person === null ? ` for ${thinker}` : ' for you';
   return `score ${value > 0 ? '+' : ''}${value}${side}`;
+}
+
+// A clock's time as minutes and seconds, "4:05".
+export function clockText(ms) {
+  const seconds = Math.ceil(Math.max(0, ms) / 1000);
+  return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
 }

@@ -661,6 +661,22 @@ test('the clock: the person\'s time runs on their move only, Morvel\'s is the su
   assert.equal(clockLeft(watch.s, watch.now), null, 'no clock when Morvel plays both');
 });
 
+test('a notice belongs to the action that caused it and goes with the next one', () => {
+  const actions = [['setNumbers', { on: true }], ['step', { to: 0 }], ['dismissNotice', {}], ['setTime', { seconds: 5 }]];
+  for (const [type, fields] of actions) {
+    const h = new Harness({ moves: moves('7,7 8,8') });
+    h.act('loadRecord', { text: '\u0000\u0001 binary' });
+    assert.match(h.notice(), /no move/, 'a refused record says why');
+    h.act(type, fields);
+    assert.equal(h.notice(), '', `gone after ${type}`);
+    const faulty = new Harness();
+    faulty.place(7, 7).reply('ERROR something');
+    assert.match(faulty.notice(), /fresh engine takes over/);
+    faulty.act(type, fields);
+    assert.equal(faulty.notice(), '', `an engine's notice gone after ${type}`);
+  }
+});
+
 test('analysis mode: stones for both sides, the position on view analysed and never played', () => {
   const loading = new Harness(null, { ready: false });
   loading.act('setSide', { side: 'analyse' });

@@ -936,7 +936,8 @@ class BrowserTest(unittest.TestCase):
         page.click_point(7, 7)
         page.wait(lambda: len(page.stones()) == 2, "Morvel's reply")
         page.settle()
-        self.assertRegex(clocks(), r"Your clock 4:\d\d · Morvel has used 0:0[0-2]")
+        # The person's half second or so may still round up to 5:00.
+        self.assertRegex(clocks(), r"Your clock (5:00|4:\d\d) · Morvel has used 0:0[0-2]")
         # Six minutes pass on the page's clock.
         self.driver.execute_script(
             "const real = performance.now.bind(performance); performance.now = () => real() + 360000;")
@@ -1156,7 +1157,7 @@ class LooksTest(unittest.TestCase):
                     if not driver.find_element(By.ID, "records").get_attribute("open"):
                         driver.find_element(By.CSS_SELECTOR, "#records summary").click()
                     box = driver.find_element(By.ID, "record-text")
-                    box.send_keys("(;GM[4]SZ[15];B[hh];W[ii];B[hi];W[ih](;B[hg];W[ig])(;B[jj]))")
+                    box.send_keys("(;GM[4]SZ[15];B[hh];W[ii](;B[jh];W[hj])(;B[ij]))")
                     page.click("load")
                     page.wait(lambda: driver.find_element(By.ID, "variations").is_displayed(), "the lines")
                     driver.find_element(By.ID, "show-detail").click()

@@ -19,15 +19,19 @@ int rising(int strength, int at0, int at100) {
 
 int even(int plies) { return plies - plies % 2; }
 
+// Below this a level picks its root moves as a beginner sees the board.
+constexpr int kBeginnersEyeBelow = 10;
+
 }  // namespace
 
 Level levelFor(int strength) {
-  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0, 0, 0};
+  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0, 0, 0, false};
   const int s = strength < 0 ? 0 : strength;
   // Below 40 an open three may go unanswered now and then, and a winning
-  // attack be overlooked, as beginners do.
+  // attack be overlooked, as beginners do; at the very bottom a win short
+  // of a five is taken only when every line is one.
   const int farLossPenalty = s < 40 ? 1 + 20 * s : 0;
-  const int winWorth = s < 40 ? -150 + 30 * s : 0;
+  const int winWorth = s < kBeginnersEyeBelow ? -5000 : s < 40 ? -150 + 30 * s : 0;
   // Below 40 no search for Morvel's own forced win: its attacks are weighed
   // among the lines like any move.
   const int ownWinPlies = s < 40 ? 0 : even(rising(s, 2, 28));
@@ -36,7 +40,8 @@ Level levelFor(int strength) {
   const int lines = s < 40 ? 10 - s / 10 : 2 + (kFullStrength - s) / 25;
   const int temperature = s < 40 ? 1000 - 20 * s : 10 + 3 * (kFullStrength - s);
   return {rising(s, 4, 14),    ownWinPlies,                  even(rising(s, 2, 24)),          rising(s, 10, 100),
-          lines,               temperature,                  farLossPenalty,                  winWorth};
+          lines,               temperature,                  farLossPenalty,                  winWorth,
+          s < kBeginnersEyeBelow};
 }
 
 int chooseLine(const int* scores, int count, const Level& level) {

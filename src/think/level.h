@@ -23,6 +23,9 @@ struct Level {
   // win that is not an immediate five counts as this plain score instead of
   // being played for sure.
   int winWorth;
+  // Root moves chosen as a beginner sees the board: by how much they extend
+  // Morvel's own lines, the opponent's threats short of a four unseen.
+  bool beginnersEye;
 };
 
 // Full strength (100) is the engine as it is: no cap, one line.

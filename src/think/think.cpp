@@ -112,7 +112,7 @@ int depthCap() {
 // root search raises one lower bound and leaves the other moves' scores
 // bounds). Returns false when the search was stopped before its first line.
 template <SearchRule rule>
-bool searchLines(SideState& mover, SideState& other, int length, int depth) {
+bool searchLines(SideState& mover, SideState& other, const int* slots, int length, int depth) {
   int rootList[kMaxCells];
   int found[kMaxLines];
   int count = 0;
@@ -121,8 +121,8 @@ bool searchLines(SideState& mover, SideState& other, int length, int depth) {
     int n = 0;
     for (int i = 0; i < length; ++i) {
       bool taken = false;
-      for (int k = 0; k < count; ++k) taken = taken || found[k] == i;
-      if (!taken) rootList[n++] = i;
+      for (int k = 0; k < count; ++k) taken = taken || found[k] == slots[i];
+      if (!taken) rootList[n++] = slots[i];
     }
     if (n == 0) break;
     bestSlot = -1;
@@ -144,7 +144,7 @@ bool searchLines(SideState& mover, SideState& other, int length, int depth) {
 }
 
 template <SearchRule rule>
-void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
+void deepen(SideState& mover, SideState& other, const int* slots, int length, Ticks softBudget) {
   int rootList[kMaxCells];
   int first = kFirstIteration;
   int deepest = fixedSchedule != nullptr ? fixedSchedule->maxDepth : kDeepestIteration;
@@ -158,9 +158,9 @@ void deepen(SideState& mover, SideState& other, int length, Ticks softBudget) {
     if (linesWanted > 1) {
       const int best = bestSlot;
       // A depth stopped before its first line keeps the last depth's move.
-      if (!searchLines<rule>(mover, other, length, depth)) bestSlot = best;
+      if (!searchLines<rule>(mover, other, slots, length, depth)) bestSlot = best;
     } else {
-      for (int i = 0; i < length; ++i) rootList[i] = i;
+      for (int i = 0; i < length; ++i) rootList[i] = slots[i];
       rootSearch<rule>(mover, other, rootList, length, refutationCache, depth, -kInfinity, kInfinity);
     }
     const Ticks tE = readCounter();
@@ -209,6 +209,38 @@ int urgentBlock(SideState& mover, SideState& other) {
 
 bool belowFullStrength() { return thinkCaps.strength < kFullStrength; }
 
+// A beginner's root moves: the candidates that most extend Morvel's own
+// lines, the opponent's threes unseen (its fives and fours are answered
+// before any line is searched). Returns how many, at most the lines wanted.
+template <SearchRule rule>
+int beginnersRootMoves(const SideState& mover, int candidates, int* slots) {
+  static constexpr int kWeight[6] = {0, 10000, 300, 10, 1, 0};
+  int weights[kMaxLines];
+  int count = 0;
+  for (int s = 0; s < candidates; ++s) {
+    if (forbiddenMove<rule>(mover, s)) continue;
+    int weight = 0;
+    for (int i = 0; i < mover.cellWindowCount[s]; ++i) {
+      const int need = mover.need[mover.cellWindows[s][i]];
+      if (need >= 1 && need <= 5) weight += kWeight[need];
+    }
+    // Kept in order of weight, the best-ordered first among equals.
+    int at = count < linesWanted ? count++ : linesWanted;
+    while (at > 0 && weights[at - 1] < weight) {
+      if (at < linesWanted) {
+        weights[at] = weights[at - 1];
+        slots[at] = slots[at - 1];
+      }
+      --at;
+    }
+    if (at < linesWanted) {
+      weights[at] = weight;
+      slots[at] = s;
+    }
+  }
+  return count;
+}
+
 // The think after the rebuild of the search state, in the searches' build
 // for the rule.
 template <SearchRule rule>
@@ -245,7 +277,15 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
   }
   prepareRefutations<rule>(mover, other, limits.refute);
   chooseSearchWidth();
-  deepen<rule>(mover, other, rootListLength<rule>(mover), budgets.soft);
+  int slots[kMaxCells];
+  int length = 0;
+  if (thinkLevel.beginnersEye) {
+    length = beginnersRootMoves<rule>(mover, candidates, slots);
+  } else {
+    length = rootListLength<rule>(mover);
+    for (int i = 0; i < length; ++i) slots[i] = i;
+  }
+  deepen<rule>(mover, other, slots, length, budgets.soft);
   // Only a search stopped by the deadline before its first root move leaves
   // no move of its own; the best-ordered cell is the answer then (the slot
   // left by a forced-win search may be forbidden to the mover).

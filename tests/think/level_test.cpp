@@ -137,14 +137,19 @@ TEST(Level, TheCurveFromBeginnerToFull) {
 }
 
 TEST(Level, ChoiceAmongLines) {
-  // A forced win is always taken from 40 on; a beginner may overlook it.
-  const Level beginner = levelFor(0), club = levelFor(50);
+  // A forced win is always taken from 40 on; below, it may be overlooked,
+  // and at the very bottom it is taken only when every line wins.
+  const Level beginner = levelFor(0), casual = levelFor(25), club = levelFor(50);
   const int win[] = {7990, 10, 5};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(chooseLine(win, 3, club), 0);
-  int wins = 0;
-  for (int i = 0; i < 400; ++i) wins += chooseLine(win, 3, beginner) == 0;
+  int wins = 0, beginnersWins = 0;
+  for (int i = 0; i < 400; ++i) {
+    wins += chooseLine(win, 3, casual) == 0;
+    beginnersWins += chooseLine(win, 3, beginner) == 0;
+  }
   EXPECT_GT(wins, 40);
   EXPECT_LT(wins, 400);
+  EXPECT_LT(beginnersWins, 40);
   // The opponent's five on its next move is never let through; a loss
   // further off (an open three) only below 40.
   const int fourLeft[] = {20, -7998, -7998};

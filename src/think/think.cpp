@@ -184,21 +184,29 @@ Ticks emergencyDeadline(Ticks turnBudget, Ticks leftBudget) {
   return thinkStart + limit;
 }
 
+// How much a cell means to a side as a person reads the board: its windows
+// through the cell, each weighted by how near completion it is (a four's
+// far above an open three's).
+int windowWeight(const SideState& side, int slot) {
+  static constexpr int kWeight[6] = {0, 10000, 300, 10, 1, 0};
+  int weight = 0;
+  for (int i = 0; i < side.cellWindowCount[slot]; ++i) {
+    const int need = side.need[side.cellWindows[slot][i]];
+    if (need >= 1 && need <= 5) weight += kWeight[need];
+  }
+  return weight;
+}
+
 // In a position a level below full strength sees as lost, its move is the
 // block of the opponent's most urgent threat, as a person would play it:
-// the cell in most of the opponent's windows nearest completion (a four's
-// before an open three's). Full strength keeps the move its search chose.
+// the cell that weighs most among the opponent's windows. Full strength
+// keeps the move its search chose.
 template <SearchRule rule>
 int urgentBlock(SideState& mover, SideState& other) {
-  static constexpr int kWeight[6] = {0, 10000, 300, 10, 1, 0};
   int best = 0, bestWeight = -1;
   for (int s = 0; s < freeSlotCount; ++s) {
     if (forbiddenMove<rule>(mover, s)) continue;
-    int weight = 0;
-    for (int i = 0; i < other.cellWindowCount[s]; ++i) {
-      const int need = other.need[other.cellWindows[s][i]];
-      if (need >= 1 && need <= 5) weight += kWeight[need];
-    }
+    const int weight = windowWeight(other, s);
     if (weight > bestWeight) {
       best = s;
       bestWeight = weight;
@@ -214,16 +222,11 @@ bool belowFullStrength() { return thinkCaps.strength < kFullStrength; }
 // before any line is searched). Returns how many, at most the lines wanted.
 template <SearchRule rule>
 int beginnersRootMoves(const SideState& mover, int candidates, int* slots) {
-  static constexpr int kWeight[6] = {0, 10000, 300, 10, 1, 0};
   int weights[kMaxLines];
   int count = 0;
   for (int s = 0; s < candidates; ++s) {
     if (forbiddenMove<rule>(mover, s)) continue;
-    int weight = 0;
-    for (int i = 0; i < mover.cellWindowCount[s]; ++i) {
-      const int need = mover.need[mover.cellWindows[s][i]];
-      if (need >= 1 && need <= 5) weight += kWeight[need];
-    }
+    const int weight = windowWeight(mover, s);
     // Kept in order of weight, the best-ordered first among equals.
     int at = count < linesWanted ? count++ : linesWanted;
     while (at > 0 && weights[at - 1] < weight) {

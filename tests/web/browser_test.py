@@ -185,6 +185,15 @@ class Page:
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
 
+    def load(self, text):
+        """The record typed into the box and loaded, as a person does."""
+        if not self.driver.find_element(By.ID, "records").get_attribute("open"):
+            self.driver.find_element(By.CSS_SELECTOR, "#records summary").click()
+        box = self.driver.find_element(By.ID, "record-text")
+        box.clear()
+        box.send_keys(text)
+        self.click("load")
+
     def new_game(self):
         """New game, answering yes when the page asks before it replaces a game."""
         self.click("new-game")
@@ -263,13 +272,7 @@ class BrowserTest(unittest.TestCase):
         self.play_whole_game("black", 12, 7, "game-black-12x7")
 
     def load(self, text):
-        page = self.page
-        if not self.driver.find_element(By.ID, "records").get_attribute("open"):
-            self.driver.find_element(By.CSS_SELECTOR, "#records summary").click()
-        box = self.driver.find_element(By.ID, "record-text")
-        box.clear()
-        box.send_keys(text)
-        page.click("load")
+        self.page.load(text)
 
     def first_move_answered(self):
         """A new game at 1 s a move, the person's stone on 7,7 and Morvel's reply."""
@@ -1092,11 +1095,7 @@ class LooksTest(unittest.TestCase):
     def test_every_control_on_screen_after_a_finished_game(self):
         for screen in self.SCREENS:
             def body(page, driver):
-                if not driver.find_element(By.ID, "records").get_attribute("open"):
-                    driver.find_element(By.CSS_SELECTOR, "#records summary").click()
-                box = driver.find_element(By.ID, "record-text")
-                box.send_keys("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0")
-                page.click("load")
+                page.load("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0")
                 page.wait(lambda: len(page.stones()) == 8, "the record")
                 page.tap_point(4, 5) if self.SCREENS[screen][2] else page.click_point(4, 5)
                 if self.SCREENS[screen][2]:
@@ -1154,11 +1153,7 @@ class LooksTest(unittest.TestCase):
             for dark in (False, True):
                 def body(page, driver):
                     page.choose("side", "analyse")
-                    if not driver.find_element(By.ID, "records").get_attribute("open"):
-                        driver.find_element(By.CSS_SELECTOR, "#records summary").click()
-                    box = driver.find_element(By.ID, "record-text")
-                    box.send_keys("(;GM[4]SZ[15];B[hh];W[ii](;B[jh];W[hj])(;B[ij]))")
-                    page.click("load")
+                    page.load("(;GM[4]SZ[15];B[hh];W[ii](;B[jh];W[hj])(;B[ij]))")
                     page.wait(lambda: driver.find_element(By.ID, "variations").is_displayed(), "the lines")
                     driver.find_element(By.ID, "show-detail").click()
                     page.wait(lambda: len(driver.find_elements(By.CSS_SELECTOR, "#analysis-lines li")) == 3
@@ -1166,9 +1161,7 @@ class LooksTest(unittest.TestCase):
                     driver.execute_script("scrollTo(0, 0); document.querySelector('.panel').scrollTop = 0")
                     mode = "dark" if dark else "light"
                     page.shot(f"{screen}-{mode}-analysis-variation")
-                    box.clear()
-                    box.send_keys("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5")
-                    page.click("load")
+                    page.load("0,5 0,0 1,5 1,0 2,5 2,0 3,5 3,0 4,5")
                     page.wait(lambda: driver.find_element(By.ID, "result").is_displayed(), "the finished game")
                     driver.execute_script("scrollTo(0, 0); document.querySelector('.panel').scrollTop = 0")
                     page.shot(f"{screen}-{mode}-finished")

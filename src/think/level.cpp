@@ -22,10 +22,13 @@ int even(int plies) { return plies - plies % 2; }
 // Below this a level picks its root moves as a beginner sees the board.
 constexpr int kBeginnersEyeBelow = 10;
 
+// The opponent's five on its next move: the four was left unblocked.
+constexpr int kLossNextMove = -(8000 - 2);
+
 }  // namespace
 
 Level levelFor(int strength) {
-  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0, 0, 0, false};
+  if (strength >= kFullStrength) return {0, 28, 24, 100, 1, 0, 0, 0, false, 0};
   const int s = strength < 0 ? 0 : strength;
   // Below 40 an open three may go unanswered now and then, and a winning
   // attack be overlooked, as beginners do; at the very bottom a win short
@@ -41,15 +44,20 @@ Level levelFor(int strength) {
   const int temperature = s < 40 ? 1000 - 20 * s : 10 + 3 * (kFullStrength - s);
   return {rising(s, 4, 14),    ownWinPlies,                  even(rising(s, 2, 24)),          rising(s, 10, 100),
           lines,               temperature,                  farLossPenalty,                  winWorth,
-          s < kBeginnersEyeBelow};
+          s < kBeginnersEyeBelow,
+          // A beginner now and then fails to see an open three coming.
+          s < kBeginnersEyeBelow ? 10 : 0};
+}
+
+bool playsTheLine(int score, const Level& level) {
+  if (score >= -kDecidedLine) return true;
+  return score > kLossNextMove && level.lossUnseenPercent > 0 && drawRandom() % 100 < level.lossUnseenPercent;
 }
 
 int chooseLine(const int* scores, int count, const Level& level) {
   count = count < kMaxLines ? count : kMaxLines;
   // From 40 on a forced win is always seen, and played.
   if (count <= 1 || (scores[0] > kDecidedLine && level.farLossPenalty == 0)) return 0;
-  // The opponent's five on its next move: the four was left unblocked.
-  constexpr int kLossNextMove = -(8000 - 2);
   // Scores as the level weighs them: a win at its worth, a far loss at its
   // penalty below the best line that is no loss.
   int worth[kMaxLines];

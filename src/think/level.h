@@ -26,6 +26,10 @@ struct Level {
   // Root moves chosen as a beginner sees the board: by how much they extend
   // Morvel's own lines, the opponent's threats short of a four unseen.
   bool beginnersEye;
+  // When every line loses by force, but none to a five right after it, the
+  // chance in a hundred that the loss goes unseen and a line is played as if
+  // it did not lose, instead of the block of the most urgent threat.
+  int lossUnseenPercent;
 };
 
 // Full strength (100) is the engine as it is: no cap, one line.
@@ -37,5 +41,11 @@ Level levelFor(int strength);
 // loses by force later only at the level's far-loss penalty; a forced win
 // for sure, or below 40 at the level's worth of a win.
 int chooseLine(const int* scores, int count, const Level& level);
+
+// Whether the level plays on the chosen line with this score rather than
+// blocking the opponent's most urgent threat: always for a line that does
+// not lose; for one that loses by force later, with the level's chance of
+// not seeing the loss; never for one that loses to a five right after it.
+bool playsTheLine(int score, const Level& level);
 
 }  // namespace morvel

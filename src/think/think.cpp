@@ -298,7 +298,7 @@ int thinkUnder(SideState& mover, SideState& other, const ThinkBudgets& budgets) 
     const int line = chooseLine(lineScores, lineCount, thinkLevel);
     bestSlot = lineSlots[line];
     score = lineScores[line];
-    if (score < -kDecidedLine) bestSlot = urgentBlock<rule>(mover, other);
+    if (!playsTheLine(score, thinkLevel)) bestSlot = urgentBlock<rule>(mover, other);
   }
   reportMovePlayed(deepestIteration, bestSlot, score);
   reportBestPlayed(bestSlot);

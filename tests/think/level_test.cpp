@@ -159,6 +159,19 @@ TEST(Level, ChoiceAmongLines) {
   for (int i = 0; i < 400; ++i) ++picked[chooseLine(threeLeft, 3, beginner)];
   EXPECT_GT(picked[1] + picked[2], 20);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(chooseLine(threeLeft, 3, club), 0);
+  // Where every line loses, the level blocks instead of playing its line,
+  // but a beginner now and then misses a loss that is still a move away;
+  // never a five right after its move.
+  int played = 0;
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_FALSE(playsTheLine(-7998, beginner));
+    EXPECT_FALSE(playsTheLine(-7996, casual));
+    EXPECT_FALSE(playsTheLine(-7996, levelFor(100)));
+    EXPECT_TRUE(playsTheLine(-30, club));
+    played += playsTheLine(-7996, beginner);
+  }
+  EXPECT_GT(played, 20);
+  EXPECT_LT(played, 300);
   const int close[] = {20, 18, 15, -30};
   for (int& p : picked) p = 0;
   for (int i = 0; i < 400; ++i) ++picked[chooseLine(close, 4, beginner)];

@@ -2,7 +2,8 @@
 // printing a node-count signature; `kernel` times the search kernel,
 // `threats` the forced-win search, `depth` how deep the real clock lets the
 // search go, `lines N` the whole move choice looking for N best lines (as
-// YXNBEST asks). Figures are printed, never asserted. A last argument
+// YXNBEST asks), `table NAME` one rule's table alone (free-style,
+// exact-five, renju), so that a speed comparison can time one rule. Figures are printed, never asserted. A last argument
 // `idle-poll` runs the mode with the native brain's input poll installed on
 // a pipe that nothing is written to: the cost of looking for a stop.
 #include <cstdio>
@@ -20,6 +21,7 @@ namespace morvel::bench {
 int runKernelBench();
 int runThreatsBench();
 int runSearchBench(int lines = 1);
+int runTableBench(const char* name);
 int runDepthBench();
 }
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "threats") == 0) return morvel::bench::runThreatsBench();
   if (std::strcmp(mode, "depth") == 0) return morvel::bench::runDepthBench();
   if (std::strcmp(mode, "lines") == 0 && argc >= 3) return morvel::bench::runSearchBench(std::atoi(argv[2]));
-  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth|lines N] [idle-poll]\n");
+  if (std::strcmp(mode, "table") == 0 && argc >= 3) return morvel::bench::runTableBench(argv[2]);
+  std::fprintf(stderr, "usage: morvel-bench [kernel|threats|depth|lines N|table NAME] [idle-poll]\n");
   return 2;
 }

@@ -15,6 +15,10 @@ namespace morvel::bench {
 
 namespace {
 
+// Free style's table prints no rule name before its signature, for the
+// managers' rule is the one every other is told apart from.
+constexpr const char* kFreeStyleTable = "free-style";
+
 // One table of positions and its signature line, named by prefix.
 void runPositions(const std::vector<const BenchPosition*>& positions, const std::string& prefix) {
   std::printf("%-18s %7s %12s %10s %12s\n", "position", "move", "nodes", "ms", "nodes/s");
@@ -40,28 +44,50 @@ void runPositions(const std::vector<const BenchPosition*>& positions, const std:
 
 }  // namespace
 
-int runSearchBench(int lines) {
+namespace {
+
+// The bench's tables: free style's (its own positions, the forced-win ones
+// and those that reach every path of the search), then one per other rule.
+// A table named here alone, or every table for an empty name.
+bool runTables(int lines, const std::string& only) {
   static const FixedSchedule schedule{20'000, 4'000, 12};
   installClock({[] { return Ticks{20261211}; }, 1'000'000'000});
   fixedSchedule = &schedule;
   thinkLines = lines;
   std::ostringstream messages;
   thinkOutput = &messages;
-  std::vector<const BenchPosition*> positions;
-  for (const auto& p : benchPositions()) positions.push_back(&p);
-  for (const auto& p : threatPositions()) positions.push_back(&p);
-  for (const auto& p : pathPositions()) positions.push_back(&p);
-  runPositions(positions, "");
+  bool found = false;
+  if (only.empty() || only == kFreeStyleTable) {
+    std::vector<const BenchPosition*> positions;
+    for (const auto& p : benchPositions()) positions.push_back(&p);
+    for (const auto& p : threatPositions()) positions.push_back(&p);
+    for (const auto& p : pathPositions()) positions.push_back(&p);
+    runPositions(positions, "");
+    found = true;
+  }
   for (const RuleBench& bench : ruleBenches()) {
+    if (!only.empty() && only != bench.name) continue;
     std::vector<const BenchPosition*> rulePositions;
     for (const auto& p : bench.positions) rulePositions.push_back(&p);
-    std::printf("\n");
+    if (found) std::printf("\n");
     runPositions(rulePositions, bench.name + " ");
+    found = true;
   }
   fixedSchedule = nullptr;
   thinkLines = 1;
+  thinkOutput = nullptr;
   installClock(systemClock());
-  return 0;
+  return found;
+}
+
+}  // namespace
+
+int runSearchBench(int lines) { return runTables(lines, "") ? 0 : 1; }
+
+int runTableBench(const char* name) {
+  if (runTables(1, name)) return 0;
+  std::fprintf(stderr, "morvel-bench: no table named %s\n", name);
+  return 2;
 }
 
 }  // namespace morvel::bench

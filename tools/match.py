@@ -29,6 +29,7 @@ in C), which the board page opens. --turn-ms given twice sets each brain's
 turn time.
 """
 import argparse
+import collections
 import os
 import select
 import shlex
@@ -43,6 +44,10 @@ from renju_referee import forbidden_shape
 
 GRACE_S = 2.0  # how long past a limit the judge waits before giving up on a reply
 FAULTS = ("crash", "hang", "late", "illegal", "unparsable", "forbidden")
+# A fresh process that never answered its first command: the platform's
+# launcher failed (wine under load, say), not the brain; counted apart.
+LAUNCH = "launch"
+KEPT_LINES = 10  # lines kept each way for a fault's report
 
 
 class Brain:
@@ -57,8 +62,12 @@ class Brain:
         self.started = False  # whether a game has been started on this process
         self.closed_output = False  # the brain's output reached its end: the process is gone
         self.info_lines = []  # "key value" pairs sent as INFO after every START
+        self.sent = collections.deque(maxlen=KEPT_LINES)
+        self.received = collections.deque(maxlen=KEPT_LINES)
+        self.memory_kb = None  # (VmHWM, VmPeak) read just before END, where /proc has them
 
     def send(self, text):
+        self.sent.extend(text.splitlines())
         if self.crlf:
             text = text.replace("\n", "\r\n")
         try:
@@ -82,7 +91,9 @@ class Brain:
                 return None
             self.buffer += chunk
         line, self.buffer = self.buffer.split(b"\n", 1)
-        return line.decode(errors="replace").rstrip("\r")
+        text = line.decode(errors="replace").rstrip("\r")
+        self.received.append(text)
+        return text
 
     def gone(self):
         """Whether the process has ended (or closed its output, which it only does when ending)."""
@@ -104,8 +115,19 @@ class Brain:
             written = written[:lines] + [f"({len(written) - lines} more lines)"]
         return self.proc.poll(), written
 
+    def read_memory(self):
+        """The peak resident and virtual sizes in kB (VmHWM, VmPeak) of the running process, or None."""
+        try:
+            with open(f"/proc/{self.proc.pid}/status") as f:
+                fields = dict(line.split(":", 1) for line in f if ":" in line)
+            return int(fields["VmHWM"].split()[0]), int(fields["VmPeak"].split()[0])
+        except (OSError, KeyError, ValueError):
+            return None
+
     def close(self):
         """END, then the pipes closed as a manager closes them; killed if still running after 2 s."""
+        if self.proc.poll() is None:
+            self.memory_kb = self.read_memory()
         try:
             self.send("END\n")
             self.proc.stdin.close()
@@ -186,13 +208,15 @@ def start_game(brain, width, height, start_timeout, rule=None):
     """Starts a game on the brain: RESTART on a process that has played, else START or RECTSTART; then
     INFO rule, unless rule is None.
 
-    Returns None, or the fault when the brain does not answer OK."""
+    Returns None, or the fault when the brain does not answer OK: on a fresh process that stays
+    silent, a launch failure."""
     if brain.started:
         brain.send("RESTART\n")
     elif width == height:
         brain.send(f"START {width}\n")
     else:
         brain.send(f"RECTSTART {width},{height}\n")
+    fresh = not brain.started
     brain.started = True
     brain.first_request = True
     line = brain.read_line(time.monotonic() + start_timeout)
@@ -203,28 +227,31 @@ def start_game(brain, width, height, start_timeout, rule=None):
             brain.send(f"INFO {info}\n")
         return None
     if line is None:
-        return "crash" if brain.gone() else "hang"
+        return "crash" if brain.gone() else LAUNCH if fresh else "hang"
     return "unparsable"
 
 
 def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, times, board_mode=False,
-              start_timeout=10.0, stones=None, start_retries=0, relaunch=None, rule=None):
+              start_timeout=10.0, stones=None, start_retries=0, relaunch=None, rule=None, last_request=None):
     """brains[0] moves first after the opening. Returns (winner index or None, reason).
 
     turn_ms is one turn time for both, or a pair in the order of brains. rule: the rule sent and judged
     by (None: not sent, judged as free style).
 
     The stones played, opening included, are appended to stones as (x, y, colour). Up to start_retries
-    times in all, a fresh process that ends before answering START is replaced by relaunch(i) and
-    started again; brains[i] then holds the replacement."""
+    times in all, a fresh process that ends or stays silent before answering START is replaced by
+    relaunch(i) and started again; brains[i] then holds the replacement. last_request, a dict, gets
+    the reply time and the limit of the last move requested."""
     for i in range(2):
         fresh = not brains[i].started
         fault = start_game(brains[i], width, height, start_timeout, rule)
-        while fault == "crash" and fresh and start_retries > 0:
+        while fault in ("crash", LAUNCH) and fresh and start_retries > 0:
             start_retries -= 1
-            brains[i] = relaunch(i)
+            brains[i] = relaunch(i, fault)
             fault = start_game(brains[i], width, height, start_timeout, rule)
         if fault:
+            if last_request is not None:
+                last_request.update(seconds=start_timeout, limit=start_timeout, what="START")
             return i ^ 1, fault
     board = [["."] * width for _ in range(height)]
     stones = [] if stones is None else stones
@@ -243,7 +270,10 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
         brain, colour = brains[turn], colours[turn]
         move, elapsed, failure = request_move(brain, board, stones, colour, last,
                                               (turn_limits[turn], match_ms, max(left[turn], 0)), board_mode)
-        times[turn].append((elapsed, min(turn_limits[turn], max(left[turn], 0)) / 1000.0))
+        limit = min(turn_limits[turn], max(left[turn], 0)) / 1000.0
+        times[turn].append((elapsed, limit))
+        if last_request is not None:
+            last_request.update(seconds=elapsed, limit=limit, what="move")
         left[turn] -= int(elapsed * 1000)
         if failure:
             return turn ^ 1, failure
@@ -263,22 +293,29 @@ def play_game(brains, width, height, opening, turn_ms, match_ms, max_moves, time
 
 def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_moves, board_mode=False,
                reuse=False, crlf=False, start_timeout=10.0, report=print, start_retries=0, records=None, rule=None,
-               infos=None):
+               infos=None, stats=None, setting=None):
     """Plays every opening pairs times with colours swapped.
 
     turn_ms: one turn time, or a pair in the order of commands. rule: as for play_game.
 
-    start_retries: how many times a game may replace a fresh process that ended before answering
-    START (a platform that failed to launch it, as wine now and then does); every replacement is
-    reported.
+    start_retries: how many times a game may replace a fresh process that ended or stayed silent
+    before answering START (a platform that failed to launch it, as wine now and then does); every
+    replacement is reported, and counted as a launch failure.
 
     records: a list to which every game is appended as a record for write_sgf.
 
     infos: per brain, "key value" pairs sent to it as INFO lines after every START (a level, say).
 
+    stats: a dict that gets, per brain, "launch" failures (games lost to them are not faults) and the
+    largest "memory_kb" (VmHWM, VmPeak) read from a process just before END (None where unknown).
+
+    setting: a label of the run's setting, named in every fault's report.
+
     Returns (score per brain, draws, faults per brain by kind, reply times per brain as (seconds, limit))."""
     score, draws = [0, 0], 0
     faults = [{kind: 0 for kind in FAULTS}, {kind: 0 for kind in FAULTS}]
+    launches = [0, 0]
+    memory = [None, None]
     times = [[], []]
     kept = [None, None]
     game = 0
@@ -287,6 +324,12 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
         brain = Brain(commands[i], crlf)
         brain.info_lines = list(infos[i]) if infos else []
         return brain
+
+    def close(i):
+        kept[i].close()
+        if kept[i].memory_kb is not None:
+            memory[i] = tuple(max(a, b) for a, b in zip(memory[i] or (0, 0), kept[i].memory_kb))
+        kept[i] = None
 
     try:
         for opening in openings:
@@ -297,14 +340,16 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         if kept[i] is None or kept[i].gone():
                             kept[i] = launch(i)
                     brains = [kept[i] for i in order]
-                    game_times, stones = [[], []], []
-                    winner, reason, loser_report = None, "aborted", None
+                    game_times, stones, last_request = [[], []], [], {}
+                    winner, reason, loser = None, "aborted", None
 
-                    def relaunch(i):
+                    def relaunch(i, fault):
                         status, written = brains[i].fault_report()
                         brains[i].close()
-                        report(f"  brain {order[i] + 1} ended before answering START (exit status {status}, "
-                               f"standard error: {written}); started afresh")
+                        launches[order[i]] += 1
+                        what = "ended" if fault == "crash" else f"stayed silent for {start_timeout:g} s"
+                        report(f"  brain {order[i] + 1} {what} before answering START (exit status "
+                               f"{exit_status(status)}, standard error: {written}); started afresh")
                         kept[order[i]] = launch(order[i])
                         return kept[order[i]]
 
@@ -312,16 +357,18 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         turns = turn_ms if not isinstance(turn_ms, (list, tuple)) else [turn_ms[k] for k in order]
                         winner, reason = play_game(brains, width, height, opening, turns, match_ms, max_moves,
                                                    game_times, board_mode, start_timeout, stones, start_retries,
-                                                   relaunch, rule)
+                                                   relaunch, rule, last_request)
                     finally:
                         kind = reason.split()[0]
-                        if kind in FAULTS:
-                            loser_report = brains[winner ^ 1].fault_report()
+                        block = None
+                        if kind in FAULTS or kind == LAUNCH:
+                            loser = order[winner ^ 1]
+                            block = fault_block(game + 1, setting, kind, reason, loser, brains[winner ^ 1],
+                                                commands[loser], last_request, stones, width, height)
                         # A process that faulted is never trusted with another game.
                         if not (reuse and reason in ("five", "draw")):
                             for i in (0, 1):
-                                kept[i].close()
-                                kept[i] = None
+                                close(i)
                     for k in (0, 1):
                         times[order[k]].extend(game_times[k])
                     game += 1
@@ -332,21 +379,77 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
                         draws += 1
                         report(f"game {game}: draw")
                         continue
-                    loser = order[winner ^ 1]
-                    score[order[winner]] += 1
-                    if kind in FAULTS:
-                        faults[loser][kind] += 1
-                    report(f"game {game}: brain {order[winner] + 1} wins ({reason})")
-                    if kind in FAULTS:
-                        # Enough to replay the faulted request: every stone in order, first mover first.
-                        report(f"  moves of game {game}: " + " ".join(f"{x},{y}" for x, y, _ in stones))
-                        status, written = loser_report
-                        report(f"  brain {loser + 1}: exit status {status}, standard error: {written}")
+                    if kind == LAUNCH:
+                        # No game was played: neither side scores, nor is it a draw.
+                        launches[loser] += 1
+                        report(f"game {game}: not played (launch failure of brain {loser + 1})")
+                    else:
+                        score[order[winner]] += 1
+                        if kind in FAULTS:
+                            faults[loser][kind] += 1
+                        report(f"game {game}: brain {order[winner] + 1} wins ({reason})")
+                    for line in block or ():
+                        report(line)
     finally:
-        for b in kept:
-            if b is not None:
-                b.close()
+        for i in (0, 1):
+            if kept[i] is not None:
+                close(i)
+    if stats is not None:
+        stats["launch"] = launches
+        stats["memory_kb"] = memory
     return score, draws, faults, times
+
+
+SIGNALS = {1: "SIGHUP", 2: "SIGINT", 4: "SIGILL", 6: "SIGABRT", 7: "SIGBUS", 8: "SIGFPE", 9: "SIGKILL",
+           11: "SIGSEGV", 13: "SIGPIPE", 15: "SIGTERM"}
+
+
+def exit_status(status):
+    """An exit status as a person reads it: the number, a signal by its name, or still running."""
+    if status is None:
+        return "none (still running)"
+    if status < 0:
+        return f"signal {-status} ({SIGNALS.get(-status, 'unknown')})"
+    return str(status)
+
+
+def moves_line(width, height, stones):
+    """The stones in order as the board page and --moves read them: "WxH: x,y x,y ..."."""
+    return f"{width}x{height}: " + " ".join(f"{x},{y}" for x, y, _ in stones)
+
+
+def fault_block(game, setting, kind, reason, loser, brain, command, last_request, stones, width, height):
+    """The lines that tell one fault in full: enough to see what happened and to replay it."""
+    status, written = brain.fault_report()
+    what = "launch failure" if kind == LAUNCH else reason
+    lines = [f"  FAULT in game {game}" + (f" ({setting})" if setting else "") + f": {what} of brain {loser + 1} "
+             f"({command})",
+             f"  brain {loser + 1}: exit status {exit_status(status)}, standard error: {written}"]
+    if kind in ("hang", "late", LAUNCH) and last_request:
+        lines.append(f"  no answer to {last_request['what']} after {last_request['seconds']:.2f} s"
+                     if kind != "late" else
+                     f"  reply after {last_request['seconds']:.3f} s, limit {last_request['limit']:.3f} s")
+    lines.append("  last sent: " + " | ".join(brain.sent))
+    lines.append("  last received: " + " | ".join(brain.received))
+    lines.append(f"  moves of game {game}:")
+    lines.append("  " + moves_line(width, height, stones))
+    return lines
+
+
+def read_moves(text):
+    """(width, height, [(x, y), ...]) from "WxH: x,y x,y ...", as moves_line writes it."""
+    size, colon, body = text.partition(":")
+    try:
+        width, height = (int(v) for v in size.lower().split("x"))
+        cells = [tuple(int(v) for v in cell.split(",")) for cell in body.split()]
+    except ValueError:
+        raise ValueError(f"not a move list of the form WxH: x,y x,y ...: {text!r}") from None
+    if not colon or any(len(c) != 2 for c in cells):
+        raise ValueError(f"not a move list of the form WxH: x,y x,y ...: {text!r}")
+    for x, y in cells:
+        if not (0 <= x < width and 0 <= y < height) or cells.count((x, y)) > 1:
+            raise ValueError(f"{x},{y} is off the {width}x{height} board or played twice")
+    return width, height, cells
 
 
 # How SGF's RE property names the way a game ended.
@@ -361,6 +464,8 @@ def game_record(commands, order, opening, stones, winner, reason, width, height,
     players = {"B": commands[order[black]], "W": commands[order[black ^ 1]]}
     if winner is None:
         result, comment = "0", "draw"
+    elif reason == LAUNCH:
+        result, comment = "Void", "not played: a brain was not launched"
     else:
         colour = "B" if winner == black else "W"
         result = f"{colour}+{RESULT_SUFFIX[reason.split()[0]]}"
@@ -393,6 +498,13 @@ def worst_fraction(replies):
     return max((t / limit if limit > 0 else float("inf") for t, limit in replies), default=0.0)
 
 
+def memory_text(memory_kb):
+    """", peak resident R MB, virtual V MB" from (VmHWM, VmPeak) in kB, or nothing where unknown."""
+    if not memory_kb:
+        return ""
+    return f", peak resident {memory_kb[0] / 1024:.1f} MB, virtual {memory_kb[1] / 1024:.1f} MB"
+
+
 def read_openings(path):
     openings = []
     with open(path) as f:
@@ -414,6 +526,8 @@ def main():
     ap.add_argument("--rule", type=int, choices=sorted(RULES), help="send INFO rule and judge by it")
     ap.add_argument("--match-ms", type=int, default=180000)
     ap.add_argument("--openings", help="file: one opening a line, cells as dx,dy from the centre")
+    ap.add_argument("--moves", metavar="'WxH: x,y x,y ...'",
+                    help="play on from these stones (a faulted game as a fault report gives it) on their board")
     ap.add_argument("--pairs", type=int, default=1, help="game pairs per opening, colours swapped")
     ap.add_argument("--max-moves", type=int, default=10**6, help="call a game drawn after this many moves")
     ap.add_argument("--board-mode", action="store_true", help="send a BOARD block before every move")
@@ -434,6 +548,14 @@ def main():
     turn_ms = turn_ms[0] if len(turn_ms) == 1 else turn_ms
     openings = read_openings(args.openings) if args.openings else [[]]
     width, height = args.width or args.size, args.height or args.size
+    if args.moves:
+        if args.openings:
+            ap.error("give --moves or --openings, not both")
+        try:
+            width, height, cells = read_moves(args.moves)
+        except ValueError as e:
+            ap.error(f"--moves: {e}")
+        openings = [[(x - width // 2, y - height // 2) for x, y in cells]]
     records = [] if args.sgf else None
     infos = [[], []]
     for item in args.info:
@@ -447,10 +569,11 @@ def main():
         print(line)
         sys.stdout.flush()
 
+    stats = {}
     score, draws, faults, times = play_games(args.brain, width, height, openings, args.pairs, turn_ms,
                                              args.match_ms, args.max_moves, args.board_mode, args.reuse, args.crlf,
                                              args.start_timeout, report, args.start_retries, records, args.rule,
-                                             infos)
+                                             infos, stats)
     if args.sgf:
         write_sgf(args.sgf, records)
     print(f"result: brain 1 {score[0]}, brain 2 {score[1]}, draws {draws}")
@@ -460,7 +583,7 @@ def main():
         counts = " ".join(f"{kind} {faults[i][kind]}" for kind in FAULTS)
         print(f"brain {i + 1}: {counts} replies {len(times[i])} median {statistics.median(seconds) * 1000:.0f} ms "
               f"max {max(seconds) * 1000:.0f} ms, worst {worst_fraction(replies):.2f} of the limit "
-              f"(turn time or time left)")
+              f"(turn time or time left), launch failures {stats['launch'][i]}{memory_text(stats['memory_kb'][i])}")
 
 
 if __name__ == "__main__":

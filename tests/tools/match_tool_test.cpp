@@ -69,8 +69,8 @@ TEST(MatchTool, ACrashIsReportedWithItsGameAndItsStandardError) {
   EXPECT_NE(output.find("crash 2 hang 0"), std::string::npos) << output;
   // Game 1: the engine opens, the stand-in answers 0,0 and dies before its
   // second move; game 2: the stand-in opens.
-  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 1: \\d,\\d 0,0 \\d,\\d\n"))) << output;
-  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 2: 0,0 \\d,\\d\n"))) << output;
+  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 1:\n  7x7: \\d,\\d 0,0 \\d,\\d\n"))) << output;
+  EXPECT_TRUE(std::regex_search(output, std::regex("moves of game 2:\n  7x7: 0,0 \\d,\\d\n"))) << output;
   EXPECT_NE(output.find("brain 2: exit status 5, standard error: ['out of luck']"), std::string::npos) << output;
 }
 

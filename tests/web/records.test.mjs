@@ -58,8 +58,13 @@ test('move lists, with or without the match tool\'s label', () => {
   const cases = [
     { text: '7,7 8,8\n7,8', moves: 3 },
     { text: '  moves of game 3: 7,7 8,8 9,9', moves: 3 },
+    { text: '  moves of game 3:\n  9x7: 4,3 5,3 0,0', moves: 3, width: 9, height: 7 },
   ];
-  for (const c of cases) assert.equal(parseRecord(c.text)[0].moves.length, c.moves, c.text);
+  for (const c of cases) {
+    const game = parseRecord(c.text)[0];
+    assert.equal(game.moves.length, c.moves, c.text);
+    if (c.width) assert.deepEqual([game.width, game.height], [c.width, c.height], c.text);
+  }
 });
 
 test('a game opens under the rule its RU names; a rule Morvel does not play is refused', () => {

@@ -268,17 +268,18 @@ export function writeSgf(game) {
 
 // Moves in either notation, one form throughout, players' 'h8 i9 j10' (any
 // case) or the protocol's '7,7 8,8', with any white space between them.
-// A label ending in a colon may come first: a board size ('20x20: ...'), as
-// the page writes lists, or any other label ('moves of game 3: ...', as
-// tools/match.py prints a faulted game). Without a size the caller's board
-// is taken, and the caller's rule, since a list names none. The game says
-// which notation it was read in.
+// Labels ending in a colon may come first: a board size ('20x20: ...'), as
+// the page writes lists, or any other label, or both ('moves of game 3:'
+// and then '9x9: ...' on the next line, as the match tool and the soak
+// print a faulted game). Without a size the caller's board is taken, and
+// the caller's rule, since a list names none. The game says which notation
+// it was read in.
 export function parseMoveList(text, width = DEFAULT_SIDE, height = DEFAULT_SIDE, rule = FREE_STYLE) {
-  const colon = text.indexOf(':');
   let body = text;
-  if (colon >= 0 && !/\d,\d/.test(text.slice(0, colon))) {
-    body = text.slice(colon + 1);
-    const size = /^\s*(\d+)\s*x\s*(\d+)\s*$/i.exec(text.slice(0, colon));
+  for (let colon = body.indexOf(':'); colon >= 0 && !/\d,\d/.test(body.slice(0, colon)); colon = body.indexOf(':')) {
+    const label = body.slice(0, colon);
+    body = body.slice(colon + 1);
+    const size = /^\s*(\d+)\s*x\s*(\d+)\s*$/i.exec(label);
     if (size) {
       [width, height] = [Number(size[1]), Number(size[2])];
       if ([width, height].some((side) => side < MIN_SIDE || side > MAX_SIDE)) {

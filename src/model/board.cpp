@@ -20,6 +20,7 @@ struct SideStorage {
   std::vector<int> bucketStart;
   std::vector<std::array<int, 5>> windowSlots;
   std::vector<int> windowSlotCount;
+  std::vector<long long> slotGains;
   std::vector<int> windowOrigin;
   std::vector<std::array<int, kMaxWindowsExtendedPerCell>> extendedWindows;
   std::vector<int> extendedWindowCount;
@@ -45,6 +46,7 @@ void allocateSide(SideStorage& side, int windows, int cells) {
   side.bucketStart.assign(kBucketCount, 0);
   side.windowSlots.assign(static_cast<std::size_t>(windows), {});
   side.windowSlotCount.assign(static_cast<std::size_t>(windows), 0);
+  side.slotGains.assign(static_cast<std::size_t>(kSlotPad + 5), 0);
   side.windowOrigin.resize(static_cast<std::size_t>(windows));
   for (int w = 0; w < windows; ++w) side.windowOrigin[static_cast<std::size_t>(w)] = w;
   side.extendedWindows.assign(static_cast<std::size_t>(cells), {});
@@ -65,6 +67,7 @@ SideState bundleOf(SideStorage& side, int windows) {
   s.windowStride = side.windows.stride;
   s.windowSlots = reinterpret_cast<int(*)[5]>(side.windowSlots.data());
   s.windowSlotCount = side.windowSlotCount.data();
+  s.slotGains = side.slotGains.data();
   s.windowOrigin = side.windowOrigin.data();
   s.extendedWindows = reinterpret_cast<int(*)[kMaxWindowsExtendedPerCell]>(side.extendedWindows.data());
   s.extendedWindowCount = side.extendedWindowCount.data();

@@ -49,6 +49,11 @@ struct SideState {
   // goes window by window (padded, see kSlotPad).
   int (*windowSlots)[5] = nullptr;
   int* windowSlotCount = nullptr;
+  // The move-ordering gains of this side's windows through each slot,
+  // summed, two sums in one word (see search/kernel/slot_gains.h). Kept by
+  // the searches' trial stones that lead to ordered nodes; the entries past
+  // the last slot take the pads of windowSlots.
+  long long* slotGains = nullptr;
   WindowRule rule = WindowRule::freeStyle;
   // Each window's number on the empty board (see windowCells): real stones
   // close the window list up, and this is how a window still knows where it

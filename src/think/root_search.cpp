@@ -49,7 +49,7 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
       opponentWins = true;
     } else {
       UndoRecordFor<rule> record;
-      placeStone<rule>(mover, other, s, 6, record);
+      placeStone<rule, true>(mover, other, s, kGainLimit, record);
       int reply = -1;
       score = traced ? -alphaBetaNodeTracingLine<rule>(other, mover, 1, depth, -upperBound, -lowerBound, reply)
                      : -alphaBetaNode<rule>(other, mover, 1, depth, -upperBound, -lowerBound, reply);
@@ -65,7 +65,7 @@ int rootSearch(SideState& mover, SideState& other, int* rootList, int length, in
           }
         }
       }
-      undoStone<rule>(mover, other, record);
+      undoStone<rule, true>(mover, other, record);
       // The opponent's reply joins the root moves, unless the mover may
       // not play it (as the position at the root stands).
       if (reply != -1 && !hasMember(listed, reply) && !forbiddenMove<rule>(mover, reply)) {

@@ -1,6 +1,7 @@
 #include "think/search_state.h"
 
 #include "model/board.h"
+#include "search/kernel/slot_gains.h"
 
 namespace morvel {
 
@@ -86,6 +87,7 @@ void rebuildSearchState() {
     rebuildWindowSlots(*side);
     rebuildRanking(*side);
     rebuildExtendedWindows(*side);
+    rebuildSlotGains(*side);
   }
 }
 
@@ -122,6 +124,7 @@ void compactSlots(const int* candidates, int n) {
     rebuildWindowSlots(*side);
     rebuildRanking(*side);
     rebuildExtendedWindows(*side);
+    rebuildSlotGains(*side);
   }
   // Every set now holds slots below n only: the word loops of the searches
   // need cover no more than that.

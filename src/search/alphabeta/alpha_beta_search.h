@@ -82,15 +82,18 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
       continue;
     }
     UndoRecordFor<rule> record;
-    placeStone<rule>(mover, other, m, 6, record);
     int reply = -1;
     int v;
-    if constexpr (kLine) {
-      v = ply + 2 == maxPly ? -frontierSearch<true, rule>(other, mover, ply + 1, -beta, -alpha, reply)
-                            : -alphaBetaSearch<true, rule>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+    // Only a child that orders its moves reads the slot gains: the stone
+    // above a frontier node leaves them alone.
+    if (ply + 2 == maxPly) {
+      placeStone<rule>(mover, other, m, kGainLimit, record);
+      v = -frontierSearch<kLine, rule>(other, mover, ply + 1, -beta, -alpha, reply);
+      undoStone<rule>(mover, other, record);
     } else {
-      v = ply + 2 == maxPly ? -frontierSearch<false, rule>(other, mover, ply + 1, -beta, -alpha, reply)
-                            : -alphaBetaSearch<false, rule>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+      placeStone<rule, true>(mover, other, m, kGainLimit, record);
+      v = -alphaBetaSearch<kLine, rule>(other, mover, ply + 1, maxPly, -beta, -alpha, reply);
+      undoStone<rule, true>(mover, other, record);
     }
     if (reply != -1) tryOrder[tryLength++] = reply;
     if (v > alpha) {
@@ -98,7 +101,6 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
       bestMove = m;
       if constexpr (kLine) extendLine(ply, m);
     }
-    undoStone<rule>(mover, other, record);
     removeMember(untried, m);
   }
   return alpha;

@@ -13,11 +13,14 @@
 // kills come after everything else a placement does, each window in the
 // order of the slot's extendedWindows list, and the undo takes them back
 // first, in the same order, before the rest as under free style.
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "model/board.h"
 #include "search/kernel/ranking_check.h"
 #include "search/kernel/search_rule.h"
+#include "search/kernel/slot_gains.h"
 
 namespace morvel {
 
@@ -190,9 +193,20 @@ inline SlotBit slotBitOf(const SideState& side, int slot) {
   return {side.windowWords + memberWord(slot), side.windowStride, memberBit(slot)};
 }
 
+// In the builds with the ranking check, the slot gains kept by a stone that
+// keeps them against a recount (they are right only while every stone
+// below it kept them too, which holds wherever such stones are placed).
+inline void checkSlotGains(const SideState& mover, const SideState& other, const char* after) {
+  if (!slotGainsMatch(mover) || !slotGainsMatch(other)) {
+    std::fprintf(stderr, "slot gains check failed after %s\n", after);
+    std::abort();
+  }
+}
+
 // Puts a stone of mover's side on slot; windows whose need reached limit are
-// dead for the search and are not advanced.
-template <SearchRule rule = SearchRule::freeStyle>
+// dead for the search and are not advanced. kGains: the stone leads to an
+// ordered node, and keeps the slot gains (at the searches' limit only).
+template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
 inline void placeStone(SideState& mover, SideState& other, int slot, int limit, UndoRecordFor<rule>& record) {
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const int* moverList = mover.cellWindows[slot];
@@ -212,6 +226,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
     low |= k <= 3;
     held.lowerByOne(w, k);
     slotBit.removeFrom(w);
+    if constexpr (kGains) moveWindowGains(mover, w, k, k - 1);
   };
   const auto moveOther = [&](int j) {
     const int w = otherList[j];
@@ -221,6 +236,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
     if (d <= 0) return;
     low |= k <= 2;
     rank_detail::raiseToLimit(otherRank, w, d, limit);
+    if constexpr (kGains) moveWindowGains(other, w, k, limit);
   };
   const int both = moverCount < otherCount ? moverCount : otherCount;
   for (int i = 0; i < both; ++i) {
@@ -240,6 +256,7 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
       if (d <= 0) continue;
       low |= k <= 2;
       rank_detail::raiseToLimit(moverRank, w, d, limit);
+      if constexpr (kGains) moveWindowGains(mover, w, k, limit);
     }
   }
   markTrialStone<rule>(mover, slot);
@@ -247,11 +264,12 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   record.limit = limit;
   record.reachedLowBuckets = low;
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeStone");
+  if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "placeStone");
 }
 
 // Takes back the placement that filled record; bundles in the same order as
 // for the placement, and placements and undos strictly nested.
-template <SearchRule rule = SearchRule::freeStyle>
+template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
 inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<rule>& record) {
   const int slot = record.slot;
   const int limit = record.limit;
@@ -260,7 +278,9 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
   if constexpr (killsOwnWindows(rule)) {
     const int* killedList = mover.extendedWindows[slot];
     for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
-      if (record.killedBy[i] > 0) rank_detail::restoreRaised(moverRank, killedList[i], record.killedBy[i]);
+      if (record.killedBy[i] <= 0) continue;
+      rank_detail::restoreRaised(moverRank, killedList[i], record.killedBy[i]);
+      if constexpr (kGains) moveWindowGains(mover, killedList[i], limit, limit - record.killedBy[i]);
     }
   }
   const int* moverList = mover.cellWindows[slot];
@@ -275,11 +295,15 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
       if (moverRank.need[w] >= limit) continue;
       rank_detail::restoreLowered(moverRank, w);
       slotBit.addTo(w);
+      if constexpr (kGains) moveWindowGains(mover, w, moverRank.need[w] - 1, moverRank.need[w]);
     }
     for (int j = 0; j < otherCount; ++j) {
-      if (record.raiseBy[j] > 0) rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
+      if (record.raiseBy[j] <= 0) continue;
+      rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
+      if constexpr (kGains) moveWindowGains(other, otherList[j], limit, limit - record.raiseBy[j]);
     }
     if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoStone");
+    if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "undoStone");
     return;
   }
   // Only the buckets of need 3 and more changed, whose order no search
@@ -295,6 +319,7 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
     if (k >= limit) continue;
     held.restoreLowered(w, k);
     slotBit.addTo(w);
+    if constexpr (kGains) moveWindowGains(mover, w, k, k + 1);
   }
   held.release();
   rank_detail::HeldStart heldOther(otherRank);
@@ -306,9 +331,13 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
       heldOther.release();
       rank_detail::restoreRaised(otherRank, otherList[j], d);
     }
+    if constexpr (kGains) {
+      if (d > 0) moveWindowGains(other, otherList[j], limit, limit - d);
+    }
   }
   heldOther.release();
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "a quick undoStone");
+  if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "a quick undoStone");
 }
 
 }  // namespace morvel

@@ -73,7 +73,8 @@ int scoreByDefinition(const SideState& mover, const SideState& other, int c) {
 }
 
 // Random games, some cut down to part of their slots, with nested trial
-// stones of both sides: every candidate's score matches the definition.
+// stones of both sides that keep the slot gains: every candidate's score
+// matches the definition, at every depth and after the undos.
 TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
   std::mt19937 rng(20261212);
   int compared = 0;
@@ -96,20 +97,24 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
       int slot;
       do slot = static_cast<int>(rng() % static_cast<unsigned>(freeSlotCount));
       while (std::find(placed.begin(), placed.end(), slot) != placed.end());
-      placeStone(mover, other, slot, 6, records[depth]);
+      placeStone<SearchRule::freeStyle, true>(mover, other, slot, 6, records[depth]);
       placed.push_back(slot);
     }
     for (int depth = static_cast<int>(placed.size()) - 1; depth >= 0; --depth) {
-      undoStone(depth % 2 == 0 ? sideX : sideO, depth % 2 == 0 ? sideO : sideX, records[depth]);
+      undoStone<SearchRule::freeStyle, true>(depth % 2 == 0 ? sideX : sideO, depth % 2 == 0 ? sideO : sideX,
+                                             records[depth]);
+    }
+    const int n = generateScoredCandidates(sideX, sideO, candidates, 1, 12, moveScores);
+    for (int i = 0; i < n && sideO.bucketStart[2] == 0; ++i) {
+      ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(sideX, sideO, candidates[i])) << "game " << game;
     }
   }
   EXPECT_GT(compared, 20000);
 }
 
 // A board where each of the opponent's 1292 windows holds three of its
-// stones: every call scatters gains for three missing slots per window.
-// Scratch that kept those from call to call would pass the int range within
-// a few thousand calls (the sanitizer build stops on that).
+// stones, so that three of each window's five slots are pads: the gains that
+// the pads take never reach a real slot's score, however often it is read.
 TEST_F(CandidatesTest, ManyCallsKeepTheScoresExact) {
   testing::loadStripedBoard(3);
   for (int call = 0; call < 10000; ++call) {

@@ -1,0 +1,61 @@
+#pragma once
+// The move-ordering score of a cell sums gains over both sides' windows
+// through it: what a stone there advances of the mover's windows and what
+// it blocks of the other side's, by the need of each window. Summed afresh
+// for every ordered node, that is hundreds of scattered additions for the
+// few dozen candidates read; so each side keeps the sums per slot, and the
+// trial stones that lead to ordered nodes (the root's and the alpha-beta
+// nodes' above the frontier) change them for the windows whose need they
+// change. Stones further down leave them alone; their subtrees order
+// nothing, and the sums are right again once those stones are taken back.
+//
+// A slot's two sums share one 64-bit word, the advance sum in the low half
+// and the block sum in the high half, so that a window's move is one
+// addition per slot. Every sum is a real total, never negative and far
+// below 2^31, after every single addition, so no half ever borrows from or
+// carries into the other.
+#include <cstdint>
+
+#include "model/board.h"
+
+namespace morvel {
+
+// Indexed by the need of a window through the cell. Needs 0 and 1 never
+// reach a scored cell (the mate checks have answered for them); need 6 is a
+// window killed in the search.
+constexpr int kAdvanceGain[7] = {0, 0, 500, 200, 99, 1, 0};
+constexpr int kBlockGain[7] = {0, 0, 300, 100, 1, 0, 0};
+// The need that kills a window in the searches that keep the sums.
+constexpr int kGainLimit = 6;
+
+// Both gains of a window of this need, packed as the sums are.
+constexpr long long packedGain(int need) {
+  return need < 0 || need > kGainLimit ? 0
+                                        : kAdvanceGain[need] + static_cast<long long>(kBlockGain[need]) * (1LL << 32);
+}
+
+// Window w of side goes from need from to need to: its five slots' sums
+// follow (its pads take the change of missing slots).
+inline void moveWindowGains(const SideState& side, int w, int from, int to) {
+  const long long change = packedGain(to) - packedGain(from);
+  const int* slots = side.windowSlots[w];
+  for (int i = 0; i < 5; ++i) side.slotGains[slots[i]] += change;
+}
+
+inline int advanceSum(long long packed) { return static_cast<int>(static_cast<std::uint32_t>(packed)); }
+inline int blockSum(long long packed) { return static_cast<int>(packed >> 32); }
+
+// The ordering score of slot s for a stone of mover.
+inline int slotGainScore(const SideState& mover, const SideState& other, int s) {
+  return advanceSum(mover.slotGains[s]) + blockSum(other.slotGains[s]);
+}
+
+// The sums from the windows' needs, as a rebuilt model or a settled think
+// step must start them.
+void rebuildSlotGains(SideState& side);
+
+// Whether the kept sums equal the sums recomputed from the needs, over the
+// free slots (the checks' judge).
+bool slotGainsMatch(const SideState& side);
+
+}  // namespace morvel

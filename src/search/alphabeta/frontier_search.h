@@ -40,6 +40,7 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   if (decided != 0) return decided;
   const int threat = mateCheckFor<rule>(other, mover, ply);
   CellSet& set = plySets[ply];
+  const bool quiet = threat == 0;
   if (threat != 0 && other.bucketStart[2] != 0) {
     copySet(set, other.windows[other.rankOrder[0]]);
   } else if (threat != 0) {
@@ -55,7 +56,12 @@ int frontierSearch(SideState& mover, SideState& other, int ply, int alpha, int b
   if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   for (int i = 0; i < count && moves[i] < freeSlotCount && alpha < beta; ++i) {
     if (forbiddenMove<rule>(mover, moves[i])) continue;
-    const int v = -quiescenceAfterStone<rule>(mover, other, moves[i], -beta, -alpha, ply + 1);
+    int v;
+    if (rule == SearchRule::freeStyle && quiet) {
+      v = -quiescenceAfterQuietStone(mover, other, moves[i], -beta, -alpha, ply + 1);
+    } else {
+      v = -quiescenceAfterStone<rule>(mover, other, moves[i], -beta, -alpha, ply + 1);
+    }
     if (v > alpha) {
       alpha = v;
       bestMove = moves[i];

@@ -18,6 +18,12 @@ int quiescenceNode(SideState& mover, SideState& other, int alpha, int beta, int 
 template <SearchRule rule = SearchRule::freeStyle>
 int quiescenceAfterStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply);
 
+// quiescenceAfterStone for a stone of a quiet free-style frontier node, one
+// where neither side has a four or a double-four point: a leaf stone there
+// needs no mate check after it, and only the double fours that hold the
+// windows it lowered can be threats.
+int quiescenceAfterQuietStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply);
+
 extern template int quiescenceNode<SearchRule::freeStyle>(SideState&, SideState&, int, int, int, int);
 extern template int quiescenceAfterStone<SearchRule::freeStyle>(SideState&, SideState&, int, int, int, int);
 extern template int quiescenceNode<SearchRule::exactFive>(SideState&, SideState&, int, int, int, int);

@@ -1,6 +1,10 @@
 #include "search/kernel/parry_check.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "search/kernel/mate_check.h"
+#include "search/kernel/ranking_check.h"
 #include "search/kernel/score.h"
 #include "search/kernel/threat_fold.h"
 #include "search/kernel/window_sets.h"
@@ -25,6 +29,24 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
     }
   }
   return false;
+}
+
+// In the checking builds: what the parry check after a quiet stone takes for
+// known, against the full checks of the same position.
+void checkQuietStoneThreats(const SideState& mover, const SideState& other, int ply, const ThreatSummary& threats,
+                            const CellSet& common, const CellSet& keyCells) {
+  SetWord words[2][wordCountFor(kMaxSetCells)];
+  CellSet fullCommon{common.wordCount, words[0]};
+  CellSet fullKeys{keyCells.wordCount, words[1]};
+  const ThreatSummary full = collectThreats(other, fullCommon, fullKeys);
+  bool same = mateCheck(mover, other, ply) == 0 && full.count == threats.count && full.fourCell == threats.fourCell;
+  for (int w = 0; same && w < common.wordCount; ++w) {
+    same = keyCells.words[w] == fullKeys.words[w] && (full.count == 0 || common.words[w] == fullCommon.words[w]);
+  }
+  if (!same) {
+    std::fprintf(stderr, "quiet stone check failed: the threats of the side that moved differ from a full fold\n");
+    std::abort();
+  }
 }
 
 // Some member of the set that the mover may play.
@@ -65,6 +87,21 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
   const int r = mateCheckFor<rule>(mover, other, ply);
   if (r != 0) return r;
   return parryPastMate<rule>(mover, other, ply, otherThreats);
+}
+
+int parryCheckAfterQuietStone(const SideState& mover, const SideState& other, const int* lowered, int loweredCount,
+                              int ply, OtherThreats& otherThreats) {
+  CellSet& common = poolSets[0];
+  CellSet& keyCells = poolSets[1];
+  const ThreatSummary threats = collectThreatsOfNewWindows(other, lowered, loweredCount, common, keyCells);
+  if constexpr (kCheckRanking) checkQuietStoneThreats(mover, other, ply, threats, common, keyCells);
+  if (threats.count == 0 || countMembers(common) > 0) {
+    otherThreats = OtherThreats::AllMet;
+    return 0;
+  }
+  otherThreats = OtherThreats::NotAllMet;
+  if (hasUsefulCounterFour<SearchRule::freeStyle>(mover, threats, keyCells)) return 0;
+  return lossAt(ply + 4);
 }
 
 template <SearchRule rule>

@@ -39,6 +39,33 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
   return foldThreats(side, common, keyCells, [](const CellSet&, const CellSet&) { return true; });
 }
 
+ThreatSummary collectThreatsOfNewWindows(const SideState& side, const int* windows, int count, CellSet& common,
+                                         CellSet& keyCells) {
+  ThreatSummary summary;
+  clearSet(keyCells);
+  const auto fold = [&](const CellSet& a, const CellSet& b) {
+    if (!formsDoubleFour(a, b)) return;
+    if (summary.count++ == 0) fillSet(common);
+    intersectWithUnion(common, a, b);
+    for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
+  };
+  const auto listed = [&](int w) {
+    for (int i = 0; i < count; ++i) {
+      if (windows[i] == w) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < count; ++i) {
+    const CellSet& a = side.windows[windows[i]];
+    for (int j = i + 1; j < count; ++j) fold(a, side.windows[windows[j]]);
+    for (int p = side.bucketStart[2]; p < side.bucketStart[3]; ++p) {
+      const int w = side.rankOrder[p];
+      if (!listed(w)) fold(a, side.windows[w]);
+    }
+  }
+  return summary;
+}
+
 ThreatSummary collectAllowedThreats(const SideState& side, CellSet& common, CellSet& keyCells) {
   return foldThreats(side, common, keyCells, [&side](const CellSet& a, const CellSet& b) {
     return allowedDoubleFourPair(side, a, b);

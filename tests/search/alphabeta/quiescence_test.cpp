@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "platform/random.h"
 #include "search/kernel/stone.h"
 #include "support/evaluation_reference.h"
+#include "search/kernel/mate_check.h"
+#include "search/kernel/node_counter.h"
 #include "support/position.h"
+#include "support/random_position.h"
 
 namespace morvel {
 namespace {
@@ -73,6 +77,36 @@ TEST_F(QuiescenceTest, RandomTermOnlyNearTheBounds) {
 TEST_F(QuiescenceTest, ChainOfBlocksStopsBeforeTheLastScratchSet) {
   testing::loadPosition(15, 15, {"", "", "..XOOOO"});
   EXPECT_EQ(quiescenceNode(sideX, sideO, -10000, 10000, kPlySetCount - 1), 0);
+}
+
+// At a quiet frontier node (no four, no double-four point for either side)
+// a child needs no mate check and folds only the double fours of the
+// windows its stone lowered: every child's value, node count and draws from
+// the generator are those of the general path, threats and losses included.
+TEST_F(QuiescenceTest, QuietStonesValueTheirChildrenAsAnyStone) {
+  std::mt19937 rng(20261214);
+  int compared = 0, decided = 0;
+  for (int game = 0; game < 2000; ++game) {
+    testing::loadRandomPosition(rng, game % 2 ? 15 : 9, game % 2 ? 15 : 9);
+    if (mateCheck(sideX, sideO, 3) != 0 || mateCheck(sideO, sideX, 3) != 0) continue;
+    for (int s = 0; s < freeSlotCount; ++s) {
+      const int alpha = static_cast<int>(rng() % 200) - 100;
+      seedRandom(static_cast<std::uint32_t>(s));
+      const std::uint64_t before = searchNodeCount;
+      const int general = quiescenceAfterStone(sideX, sideO, s, alpha, alpha + 50, 4);
+      const std::uint64_t generalNodes = searchNodeCount - before;
+      const int nextDraw = drawRandom();
+      seedRandom(static_cast<std::uint32_t>(s));
+      const int quiet = quiescenceAfterQuietStone(sideX, sideO, s, alpha, alpha + 50, 4);
+      ASSERT_EQ(quiet, general) << "game " << game << " slot " << s;
+      ASSERT_EQ(searchNodeCount - before - generalNodes, generalNodes) << "game " << game << " slot " << s;
+      ASSERT_EQ(drawRandom(), nextDraw) << "game " << game << " slot " << s;
+      ++compared;
+      decided += general > 7000 || general < -7000;
+    }
+  }
+  EXPECT_GT(compared, 50000);
+  EXPECT_GT(decided, 20);
 }
 
 }  // namespace

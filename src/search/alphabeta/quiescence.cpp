@@ -1,5 +1,8 @@
 #include "search/alphabeta/quiescence_search.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace morvel {
 
 int weightedWindowCounts(const SideState& mover, const SideState& other) {
@@ -12,20 +15,41 @@ int weightedWindowCounts(const SideState& mover, const SideState& other) {
   return e;
 }
 
-int quiescenceAfterQuietStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply) {
+namespace {
+
+// In the checking builds: the value of a quiet child read without its
+// stone, before the random term, against the stone placed and the full
+// parry check.
+void checkQuietChildValue(SideState& mover, SideState& other, int slot, int ply, int value) {
   LeafStone leaf;
-  if (!placeLeafStone(mover, other, slot, leaf)) return quiescenceAfterStone(mover, other, slot, alpha, beta, ply);
-  // As quiescenceNode at a leaf, for other to move.
-  ++searchNodeCount;
-  int lowered[kMaxWindowsPerCell];
-  for (int i = 0; i < leaf.loweredCount; ++i) lowered[i] = mover.cellWindows[slot][leaf.loweredListPos[i]];
-  OtherThreats moverThreats;
-  int v = parryCheckAfterQuietStone(other, mover, lowered, leaf.loweredCount, ply, moverThreats);
-  if (v == 0) {
-    v = weightedWindowCounts(other, mover) + leaf.evaluationShift + quietMultiThreatTerm(moverThreats);
-    if (alpha - 2 < v && v < beta + 2) v += drawRandom() % 5 - 2;
+  int placed = 0;
+  if (placeLeafStone(mover, other, slot, leaf)) {
+    OtherThreats threats;
+    placed = parryCheck(other, mover, ply, threats);
+    if (placed == 0) placed = weightedWindowCounts(other, mover) + leaf.evaluationShift + quietMultiThreatTerm(threats);
+    undoLeafStone(mover, other, leaf);
   }
-  undoLeafStone(mover, other, leaf);
+  if (placed != value) {
+    std::fprintf(stderr, "quiet child check failed: %d read without the stone, %d with it (slot %d)\n", value, placed,
+                 slot);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+int quiescenceAfterQuietStone(SideState& mover, SideState& other, int slot, int alpha, int beta, int ply) {
+  LeafStoneReading reading;
+  if (!readLeafStone(mover, other, slot, reading)) return quiescenceAfterStone(mover, other, slot, alpha, beta, ply);
+  // As quiescenceNode after the stone, for other to move.
+  ++searchNodeCount;
+  OtherThreats moverThreats;
+  const int decided =
+      parryCheckBeforeQuietStone(other, mover, slot, reading.lowered, reading.loweredCount, ply, moverThreats);
+  int v = decided != 0 ? decided
+                       : weightedWindowCounts(other, mover) + reading.countsChange + quietMultiThreatTerm(moverThreats);
+  if constexpr (kCheckRanking) checkQuietChildValue(mover, other, slot, ply, v);
+  if (decided == 0 && alpha - 2 < v && v < beta + 2) v += drawRandom() % 5 - 2;
   return v;
 }
 

@@ -44,6 +44,21 @@ namespace leaf_detail {
 // many window moves that only shift the evaluation free of branches.
 inline int clampNeed(int k) { return k < 6 ? k : 6; }
 
+// What a leaf stone's windows left alone change in the weighted window
+// counts, seen by the side that moves after it, by the need of the window
+// before the stone. Seen by that side, the stone's own windows are
+// "theirs": needs 4 and 5 step down. The other side's are its "own": needs
+// 3 and 4 leave the counts.
+struct LeafShifts {
+  int their[7];
+  int own[7];
+};
+
+inline LeafShifts leafShifts() {
+  return {{0, 0, 0, 0, secondSideWeight[4] - secondSideWeight[3], -secondSideWeight[4], 0},
+          {0, 0, 0, -firstSideWeight[3], -firstSideWeight[4], 0, 0}};
+}
+
 }  // namespace leaf_detail
 
 // Places a stone of mover's side on slot for a leaf, when it is one whose
@@ -65,17 +80,13 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
     quiet &= moverNeeds[i] > 2;
   }
   if (!quiet) return false;
-  // Seen by the other side, who moves next: mover's windows are "theirs",
-  // its own windows "own". Needs 4 and 5 of mover step down, needs 3 and 4
-  // of the other side leave the counts.
-  const int theirShift[7] = {0, 0, 0, 0, secondSideWeight[4] - secondSideWeight[3], -secondSideWeight[4], 0};
-  const int ownShift[7] = {0, 0, 0, -firstSideWeight[3], -firstSideWeight[4], 0, 0};
+  const leaf_detail::LeafShifts shifts = leaf_detail::leafShifts();
   const rank_detail::Ranking moverRank = rank_detail::rankingOf(mover);
   const SlotBit slotBit = slotBitOf(mover, slot);
   int shift = 0;
   int loweredSoFar = 0;
   for (int i = 0; i < moverCount; ++i) {
-    shift += theirShift[moverNeeds[i]];
+    shift += shifts.their[moverNeeds[i]];
     if (moverNeeds[i] == 3) {
       const int w = moverList[i];
       rank_detail::lowerByOne(moverRank, w);
@@ -90,7 +101,7 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   for (int j = 0; j < otherCount; ++j) {
     const int w = otherList[j];
     const int k = leaf_detail::clampNeed(otherRank.need[w]);
-    shift += ownShift[k];
+    shift += shifts.own[k];
     if (k <= 2) {
       rank_detail::raiseToLimit(otherRank, w, 6 - k, 6);
       leaf.raisedListPos[raisedSoFar] = j;
@@ -121,6 +132,47 @@ inline bool placeLeafStone(SideState& mover, SideState& other, int slot, LeafSto
   leaf.loweredCount = loweredSoFar;
   leaf.raisedCount = raisedSoFar;
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeLeafStone");
+  return true;
+}
+
+// What a free-style leaf stone of mover's on slot would do, read without
+// placing it, for a caller that only needs the value after it: the change
+// to the weighted window counts seen by the other side (the windows it
+// would move and the shift of those it would leave alone), and mover's
+// windows it would lower to need 2. False when placeLeafStone would refuse
+// the stone; mover must have no four.
+struct LeafStoneReading {
+  int countsChange;
+  int loweredCount;
+  int lowered[kMaxWindowsPerCell];
+};
+
+inline bool readLeafStone(const SideState& mover, const SideState& other, int slot, LeafStoneReading& reading) {
+  if (mover.bucketStart[2] != 0) return false;
+  const leaf_detail::LeafShifts shifts = leaf_detail::leafShifts();
+  const int* moverList = mover.cellWindows[slot];
+  const int moverCount = mover.cellWindowCount[slot];
+  int change = 0;
+  int loweredSoFar = 0;
+  for (int i = 0; i < moverCount; ++i) {
+    const int w = moverList[i];
+    const int k = leaf_detail::clampNeed(mover.need[w]);
+    if (k <= 2) return false;
+    change += shifts.their[k];
+    if (k == 3) reading.lowered[loweredSoFar++] = w;
+  }
+  // Lowered, those leave mover's bucket 3 for its bucket 2.
+  change += loweredSoFar * (secondSideWeight[3] - secondSideWeight[2]);
+  const int* otherList = other.cellWindows[slot];
+  const int otherCount = other.cellWindowCount[slot];
+  for (int j = 0; j < otherCount; ++j) {
+    const int k = leaf_detail::clampNeed(other.need[otherList[j]]);
+    change += shifts.own[k];
+    // Raised out of the counts, which hold needs 1 to 4.
+    if (k >= 1 && k <= 2) change -= firstSideWeight[k];
+  }
+  reading.countsChange = change;
+  reading.loweredCount = loweredSoFar;
   return true;
 }
 

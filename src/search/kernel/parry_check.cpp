@@ -1,10 +1,6 @@
 #include "search/kernel/parry_check.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "search/kernel/mate_check.h"
-#include "search/kernel/ranking_check.h"
 #include "search/kernel/score.h"
 #include "search/kernel/threat_fold.h"
 #include "search/kernel/window_sets.h"
@@ -16,11 +12,16 @@ namespace {
 // A four of the side to move whose forced block is no key cell may change
 // the course of the game. Under renju black makes no four on a forbidden
 // point.
+// A window that holds the cell dead (-1: none) is left out: a stone there
+// that the caller has not placed would have killed it.
 template <SearchRule rule>
-bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, const CellSet& keyCells) {
+bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, const CellSet& keyCells,
+                          int dead = -1) {
   for (int p = 0; p < mover.bucketStart[3]; ++p) {
+    const CellSet& window = mover.windows[mover.rankOrder[p]];
+    if (dead >= 0 && hasMember(window, dead)) continue;
     int c0, c1;
-    firstTwoMembers(mover.windows[mover.rankOrder[p]], c0, c1);
+    firstTwoMembers(window, c0, c1);
     const int tries[2][2] = {{c0, c1}, {c1, c0}};
     for (const auto& t : tries) {
       const int x = t[0], y = t[1];
@@ -29,24 +30,6 @@ bool hasUsefulCounterFour(const SideState& mover, const ThreatSummary& threats, 
     }
   }
   return false;
-}
-
-// In the checking builds: what the parry check after a quiet stone takes for
-// known, against the full checks of the same position.
-void checkQuietStoneThreats(const SideState& mover, const SideState& other, int ply, const ThreatSummary& threats,
-                            const CellSet& common, const CellSet& keyCells) {
-  SetWord words[2][wordCountFor(kMaxSetCells)];
-  CellSet fullCommon{common.wordCount, words[0]};
-  CellSet fullKeys{keyCells.wordCount, words[1]};
-  const ThreatSummary full = collectThreats(other, fullCommon, fullKeys);
-  bool same = mateCheck(mover, other, ply) == 0 && full.count == threats.count && full.fourCell == threats.fourCell;
-  for (int w = 0; same && w < common.wordCount; ++w) {
-    same = keyCells.words[w] == fullKeys.words[w] && (full.count == 0 || common.words[w] == fullCommon.words[w]);
-  }
-  if (!same) {
-    std::fprintf(stderr, "quiet stone check failed: the threats of the side that moved differ from a full fold\n");
-    std::abort();
-  }
 }
 
 // Some member of the set that the mover may play.
@@ -89,18 +72,18 @@ int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThr
   return parryPastMate<rule>(mover, other, ply, otherThreats);
 }
 
-int parryCheckAfterQuietStone(const SideState& mover, const SideState& other, const int* lowered, int loweredCount,
-                              int ply, OtherThreats& otherThreats) {
+int parryCheckBeforeQuietStone(const SideState& mover, const SideState& other, int slot, const int* lowered,
+                               int loweredCount, int ply, OtherThreats& otherThreats) {
   CellSet& common = poolSets[0];
   CellSet& keyCells = poolSets[1];
-  const ThreatSummary threats = collectThreatsOfNewWindows(other, lowered, loweredCount, common, keyCells);
-  if constexpr (kCheckRanking) checkQuietStoneThreats(mover, other, ply, threats, common, keyCells);
+  const ThreatSummary threats = collectThreatsOfQuietStone(other, slot, lowered, loweredCount, common, keyCells);
   if (threats.count == 0 || countMembers(common) > 0) {
     otherThreats = OtherThreats::AllMet;
     return 0;
   }
   otherThreats = OtherThreats::NotAllMet;
-  if (hasUsefulCounterFour<SearchRule::freeStyle>(mover, threats, keyCells)) return 0;
+  // The stone would kill the mover's windows through its cell.
+  if (hasUsefulCounterFour<SearchRule::freeStyle>(mover, threats, keyCells, slot)) return 0;
   return lossAt(ply + 4);
 }
 

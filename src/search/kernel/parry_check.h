@@ -20,13 +20,14 @@ enum class OtherThreats { Unknown, AllMet, NotAllMet };
 template <SearchRule rule = SearchRule::freeStyle>
 int parryCheck(const SideState& mover, const SideState& other, int ply, OtherThreats& otherThreats);
 
-// The parry check after a quiet free-style stone of other's, one placed as a
-// leaf stone where neither side had a four or a double-four point: the mate
-// check is known to come out 0 there (the stone only took windows away from
-// the side to move, and left other without a four), and other's threats are
-// the double fours that hold the windows the stone lowered to need 2, listed.
-int parryCheckAfterQuietStone(const SideState& mover, const SideState& other, const int* lowered, int loweredCount,
-                              int ply, OtherThreats& otherThreats);
+// The parry check after a quiet free-style stone of other's on slot, read
+// without placing it: where neither side has a four or a double-four point
+// and the stone makes no four, the mate check after it cannot find
+// anything (the stone only takes windows away from the side to move), and
+// other's threats are the double fours that hold one of the listed
+// windows, those the stone would lower to need 2.
+int parryCheckBeforeQuietStone(const SideState& mover, const SideState& other, int slot, const int* lowered,
+                               int loweredCount, int ply, OtherThreats& otherThreats);
 
 // The rest of the parry check, for a caller whose mate check of the same
 // position has just come out 0.

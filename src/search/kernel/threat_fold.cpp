@@ -39,8 +39,8 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
   return foldThreats(side, common, keyCells, [](const CellSet&, const CellSet&) { return true; });
 }
 
-ThreatSummary collectThreatsOfNewWindows(const SideState& side, const int* windows, int count, CellSet& common,
-                                         CellSet& keyCells) {
+ThreatSummary collectThreatsOfQuietStone(const SideState& side, int slot, const int* lowered, int count,
+                                         CellSet& common, CellSet& keyCells) {
   ThreatSummary summary;
   clearSet(keyCells);
   const auto fold = [&](const CellSet& a, const CellSet& b) {
@@ -49,19 +49,17 @@ ThreatSummary collectThreatsOfNewWindows(const SideState& side, const int* windo
     intersectWithUnion(common, a, b);
     for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
   };
-  const auto listed = [&](int w) {
-    for (int i = 0; i < count; ++i) {
-      if (windows[i] == w) return true;
-    }
-    return false;
-  };
+  // The lowered windows as the stone would leave them: without its cell.
+  SetWord words[kMaxWindowsPerCell][wordCountFor(kMaxSetCells)];
+  CellSet sets[kMaxWindowsPerCell];
   for (int i = 0; i < count; ++i) {
-    const CellSet& a = side.windows[windows[i]];
-    for (int j = i + 1; j < count; ++j) fold(a, side.windows[windows[j]]);
-    for (int p = side.bucketStart[2]; p < side.bucketStart[3]; ++p) {
-      const int w = side.rankOrder[p];
-      if (!listed(w)) fold(a, side.windows[w]);
-    }
+    sets[i] = {keyCells.wordCount, words[i]};
+    copySet(sets[i], side.windows[lowered[i]]);
+    removeMember(sets[i], slot);
+  }
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) fold(sets[i], sets[j]);
+    for (int p = side.bucketStart[2]; p < side.bucketStart[3]; ++p) fold(sets[i], side.windows[side.rankOrder[p]]);
   }
   return summary;
 }

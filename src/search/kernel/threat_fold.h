@@ -18,12 +18,12 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
 // may not play (black's double fours other than a straight four).
 ThreatSummary collectAllowedThreats(const SideState& side, CellSet& common, CellSet& keyCells);
 
-// The same for a side without fours whose older windows of need 2 form no
-// double-four pair among themselves: only the pairs that hold one of the
-// listed windows (of need 2, in the side's bucket) are folded. So it is
-// after a quiet stone of a side that had neither a four nor a double-four
-// point: its threats are the pairs of the windows that the stone lowered.
-ThreatSummary collectThreatsOfNewWindows(const SideState& side, const int* windows, int count, CellSet& common,
-                                         CellSet& keyCells);
+// The same for a quiet stone of side on slot, read without placing it: the
+// side has no four and no double-four point, and the stone makes no four,
+// so its threats after the stone are the double fours that hold one of the
+// listed windows (those of need 3 through slot, which the stone would
+// lower to need 2).
+ThreatSummary collectThreatsOfQuietStone(const SideState& side, int slot, const int* lowered, int count,
+                                         CellSet& common, CellSet& keyCells);
 
 }  // namespace morvel

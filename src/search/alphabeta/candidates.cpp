@@ -1,7 +1,11 @@
 #include "search/alphabeta/candidates.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "search/kernel/double_four.h"
 #include "search/kernel/mate_check.h"
+#include "search/kernel/ranking_check.h"
 #include "search/kernel/slot_gains.h"
 #include "search/kernel/window_sets.h"
 
@@ -39,6 +43,16 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
     }
   }
   for (int i = 0; i < n; ++i) moveScores[candidates[i]] = slotGainScore(mover, other, candidates[i]);
+  if constexpr (kCheckRanking) {
+    // The kept sums are right only while every stone above the node kept
+    // them: checked where they are read.
+    for (int i = 0; i < n; ++i) {
+      if (moveScores[candidates[i]] == slotGainScoreRecounted(mover, other, candidates[i])) continue;
+      std::fprintf(stderr, "slot gains check failed: slot %d scored %d, recounted %d\n", candidates[i],
+                   moveScores[candidates[i]], slotGainScoreRecounted(mover, other, candidates[i]));
+      std::abort();
+    }
+  }
   return n;
 }
 

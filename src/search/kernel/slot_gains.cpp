@@ -11,18 +11,15 @@ void sumSlotGains(const SideState& side, long long* sums) {
   }
 }
 
-long long recount[kSlotPad + 5];
-
 }  // namespace
 
 void rebuildSlotGains(SideState& side) { sumSlotGains(side, side.slotGains); }
 
-bool slotGainsMatch(const SideState& side) {
-  sumSlotGains(side, recount);
-  for (int s = 0; s < freeSlotCount; ++s) {
-    if (recount[s] != side.slotGains[s]) return false;
-  }
-  return true;
+int slotGainScoreRecounted(const SideState& mover, const SideState& other, int s) {
+  long long own = 0, theirs = 0;
+  for (int i = 0; i < mover.cellWindowCount[s]; ++i) own += packedGain(mover.need[mover.cellWindows[s][i]]);
+  for (int i = 0; i < other.cellWindowCount[s]; ++i) theirs += packedGain(other.need[other.cellWindows[s][i]]);
+  return advanceSum(own) + blockSum(theirs);
 }
 
 }  // namespace morvel

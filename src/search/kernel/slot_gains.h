@@ -54,8 +54,8 @@ inline int slotGainScore(const SideState& mover, const SideState& other, int s) 
 // step must start them.
 void rebuildSlotGains(SideState& side);
 
-// Whether the kept sums equal the sums recomputed from the needs, over the
-// free slots (the checks' judge).
-bool slotGainsMatch(const SideState& side);
+// The ordering score of slot s for a stone of mover summed afresh from the
+// windows through it: the kept sums' judge in the checking builds.
+int slotGainScoreRecounted(const SideState& mover, const SideState& other, int s);
 
 }  // namespace morvel

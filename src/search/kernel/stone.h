@@ -13,8 +13,6 @@
 // kills come after everything else a placement does, each window in the
 // order of the slot's extendedWindows list, and the undo takes them back
 // first, in the same order, before the rest as under free style.
-#include <cstdio>
-#include <cstdlib>
 #include <type_traits>
 
 #include "model/board.h"
@@ -193,16 +191,6 @@ inline SlotBit slotBitOf(const SideState& side, int slot) {
   return {side.windowWords + memberWord(slot), side.windowStride, memberBit(slot)};
 }
 
-// In the builds with the ranking check, the slot gains kept by a stone that
-// keeps them against a recount (they are right only while every stone
-// below it kept them too, which holds wherever such stones are placed).
-inline void checkSlotGains(const SideState& mover, const SideState& other, const char* after) {
-  if (!slotGainsMatch(mover) || !slotGainsMatch(other)) {
-    std::fprintf(stderr, "slot gains check failed after %s\n", after);
-    std::abort();
-  }
-}
-
 // Puts a stone of mover's side on slot; windows whose need reached limit are
 // dead for the search and are not advanced. kGains: the stone leads to an
 // ordered node, and keeps the slot gains (at the searches' limit only).
@@ -264,7 +252,6 @@ inline void placeStone(SideState& mover, SideState& other, int slot, int limit, 
   record.limit = limit;
   record.reachedLowBuckets = low;
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeStone");
-  if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "placeStone");
 }
 
 // Takes back the placement that filled record; bundles in the same order as
@@ -303,7 +290,6 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
       if constexpr (kGains) moveWindowGains(other, otherList[j], limit, limit - record.raiseBy[j]);
     }
     if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoStone");
-    if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "undoStone");
     return;
   }
   // Only the buckets of need 3 and more changed, whose order no search
@@ -337,7 +323,6 @@ inline void undoStone(SideState& mover, SideState& other, const UndoRecordFor<ru
   }
   heldOther.release();
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "a quick undoStone");
-  if constexpr (kCheckRanking && kGains) checkSlotGains(mover, other, "a quick undoStone");
 }
 
 }  // namespace morvel

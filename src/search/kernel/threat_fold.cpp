@@ -42,24 +42,29 @@ ThreatSummary collectThreats(const SideState& side, CellSet& common, CellSet& ke
 ThreatSummary collectThreatsOfQuietStone(const SideState& side, int slot, const int* lowered, int count,
                                          CellSet& common, CellSet& keyCells) {
   ThreatSummary summary;
-  clearSet(keyCells);
+  // Both sets are read only when some threat was folded.
   const auto fold = [&](const CellSet& a, const CellSet& b) {
     if (!formsDoubleFour(a, b)) return;
-    if (summary.count++ == 0) fillSet(common);
+    if (summary.count++ == 0) {
+      fillSet(common);
+      clearSet(keyCells);
+    }
     intersectWithUnion(common, a, b);
     for (int w = 0; w < keyCells.wordCount; ++w) keyCells.words[w] |= a.words[w] & b.words[w];
   };
   // The lowered windows as the stone would leave them: without its cell.
+  // Mostly there are none, and no set of them is set up then.
   SetWord words[kMaxWindowsPerCell][wordCountFor(kMaxSetCells)];
-  CellSet sets[kMaxWindowsPerCell];
+  const int wordCount = keyCells.wordCount;
   for (int i = 0; i < count; ++i) {
-    sets[i] = {keyCells.wordCount, words[i]};
-    copySet(sets[i], side.windows[lowered[i]]);
-    removeMember(sets[i], slot);
+    CellSet copy{wordCount, words[i]};
+    copySet(copy, side.windows[lowered[i]]);
+    removeMember(copy, slot);
   }
   for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) fold(sets[i], sets[j]);
-    for (int p = side.bucketStart[2]; p < side.bucketStart[3]; ++p) fold(sets[i], side.windows[side.rankOrder[p]]);
+    const CellSet a{wordCount, words[i]};
+    for (int j = i + 1; j < count; ++j) fold(a, CellSet{wordCount, words[j]});
+    for (int p = side.bucketStart[2]; p < side.bucketStart[3]; ++p) fold(a, side.windows[side.rankOrder[p]]);
   }
   return summary;
 }

@@ -22,7 +22,7 @@ ThreatSummary collectAllowedThreats(const SideState& side, CellSet& common, Cell
 // side has no four and no double-four point, and the stone makes no four,
 // so its threats after the stone are the double fours that hold one of the
 // listed windows (those of need 3 through slot, which the stone would
-// lower to need 2).
+// lower to need 2). With no threat, common and keyCells are left as they were.
 ThreatSummary collectThreatsOfQuietStone(const SideState& side, int slot, const int* lowered, int count,
                                          CellSet& common, CellSet& keyCells);
 

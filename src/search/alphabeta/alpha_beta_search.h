@@ -57,8 +57,8 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
   }
   if (deadlinePassed()) return alpha;
   int candidates[kMaxSetMembers];
-  int moveScores[kMaxCells];
-  const int count = generateScoredCandidates<rule>(mover, other, candidates, ply, searchWidth, moveScores);
+  int scores[kMaxSetMembers];
+  const int count = generateScoredCandidates<rule>(mover, other, candidates, ply, searchWidth, scores);
   if (count == 0) return alpha;
   if (beta > winAt(ply + 5)) beta = winAt(ply + 5);
   const int take = count < searchWidth ? count : searchWidth;
@@ -66,8 +66,6 @@ int alphaBetaSearch(SideState& mover, SideState& other, int ply, int maxPly, int
 
   CellSet& untried = plySets[ply];
   int tryOrder[kMaxSetMembers + 12];
-  int scores[kMaxSetMembers];
-  for (int i = 0; i < count; ++i) scores[i] = moveScores[candidates[i]];
   int tryLength = take;
   for (int i = 0; i < tryLength && alpha < beta; ++i) {
     if (i < take) tryOrder[i] = alpha_beta_detail::selectBest(candidates, count, scores);

@@ -13,14 +13,14 @@ namespace morvel {
 
 template <SearchRule rule>
 int generateScoredCandidates(const SideState& mover, const SideState& other, int* candidates, int ply,
-                             int minCount, int* moveScores) {
+                             int minCount, int* scores) {
   CellSet& set = plySets[ply];
   int n = 0;
   if (mateCheckFor<rule>(other, mover, ply) > 0) {
     if (other.bucketStart[2] != 0) {
       copySet(set, other.windows[other.rankOrder[0]]);
       candidates[0] = firstMember(set);
-      moveScores[candidates[0]] = 0;
+      scores[0] = 0;
       return 1;
     }
     // Against a double-four point: the cells that meet every one, and the
@@ -42,14 +42,14 @@ int generateScoredCandidates(const SideState& mover, const SideState& other, int
       if (n >= minCount || k > 5) break;
     }
   }
-  for (int i = 0; i < n; ++i) moveScores[candidates[i]] = slotGainScore(mover, other, candidates[i]);
+  for (int i = 0; i < n; ++i) scores[i] = slotGainScore(mover, other, candidates[i]);
   if constexpr (kCheckRanking) {
     // The kept sums are right only while every stone above the node kept
     // them: checked where they are read.
     for (int i = 0; i < n; ++i) {
-      if (moveScores[candidates[i]] == slotGainScoreRecounted(mover, other, candidates[i])) continue;
-      std::fprintf(stderr, "slot gains check failed: slot %d scored %d, recounted %d\n", candidates[i],
-                   moveScores[candidates[i]], slotGainScoreRecounted(mover, other, candidates[i]));
+      if (scores[i] == slotGainScoreRecounted(mover, other, candidates[i])) continue;
+      std::fprintf(stderr, "slot gains check failed: slot %d scored %d, recounted %d\n", candidates[i], scores[i],
+                   slotGainScoreRecounted(mover, other, candidates[i]));
       std::abort();
     }
   }

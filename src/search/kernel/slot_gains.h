@@ -34,10 +34,27 @@ constexpr long long packedGain(int need) {
                                         : kAdvanceGain[need] + static_cast<long long>(kBlockGain[need]) * (1LL << 32);
 }
 
-// Window w of side goes from need from to need to: its five slots' sums
+// What a window's two gains change by when a stone lowers it from need k to
+// k - 1, and when a stone kills it at need k (raises it to kGainLimit).
+struct GainChanges {
+  long long lowering[kGainLimit + 1];
+  long long killing[kGainLimit + 1];
+};
+
+constexpr GainChanges gainChanges() {
+  GainChanges changes{};
+  for (int k = 0; k <= kGainLimit; ++k) {
+    changes.lowering[k] = k == 0 ? 0 : packedGain(k - 1) - packedGain(k);
+    changes.killing[k] = packedGain(kGainLimit) - packedGain(k);
+  }
+  return changes;
+}
+
+inline constexpr GainChanges kGainChanges = gainChanges();
+
+// Window w of side changes its gains by change: its five slots' sums
 // follow (its pads take the change of missing slots).
-inline void moveWindowGains(const SideState& side, int w, int from, int to) {
-  const long long change = packedGain(to) - packedGain(from);
+inline void addWindowGains(const SideState& side, int w, long long change) {
   const int* slots = side.windowSlots[w];
   for (int i = 0; i < 5; ++i) side.slotGains[slots[i]] += change;
 }

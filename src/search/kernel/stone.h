@@ -218,7 +218,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
     low |= k <= 3;
     held.lowerByOne(w, k);
     slotBit.removeFrom(w);
-    if constexpr (kGains) moveWindowGains(mover, w, k, k - 1);
+    if constexpr (kGains) addWindowGains(mover, w, kGainChanges.lowering[k]);
   };
   const auto moveOther = [&](int j) {
     const int w = otherList[j];
@@ -228,7 +228,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
     if (d <= 0) return;
     low |= k <= 2;
     rank_detail::raiseToLimit(otherRank, w, d, limit);
-    if constexpr (kGains) moveWindowGains(other, w, k, limit);
+    if constexpr (kGains) addWindowGains(other, w, kGainChanges.killing[k]);
   };
   const int both = moverCount < otherCount ? moverCount : otherCount;
   for (int i = 0; i < both; ++i) {
@@ -248,7 +248,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
       if (d <= 0) continue;
       low |= k <= 2;
       rank_detail::raiseToLimit(moverRank, w, d, limit);
-      if constexpr (kGains) moveWindowGains(mover, w, k, limit);
+      if constexpr (kGains) addWindowGains(mover, w, kGainChanges.killing[k]);
     }
   }
   markTrialStone<rule>(mover, slot);
@@ -271,7 +271,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
     for (int i = 0; i < mover.extendedWindowCount[slot]; ++i) {
       if (record.killedBy[i] <= 0) continue;
       rank_detail::restoreRaised(moverRank, killedList[i], record.killedBy[i]);
-      if constexpr (kGains) moveWindowGains(mover, killedList[i], limit, limit - record.killedBy[i]);
+      if constexpr (kGains) addWindowGains(mover, killedList[i], -kGainChanges.killing[limit - record.killedBy[i]]);
     }
   }
   const int* moverList = mover.cellWindows[slot];
@@ -286,12 +286,12 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
       if (moverRank.need[w] >= limit) continue;
       rank_detail::restoreLowered(moverRank, w);
       slotBit.addTo(w);
-      if constexpr (kGains) moveWindowGains(mover, w, moverRank.need[w] - 1, moverRank.need[w]);
+      if constexpr (kGains) addWindowGains(mover, w, -kGainChanges.lowering[moverRank.need[w]]);
     }
     for (int j = 0; j < otherCount; ++j) {
       if (record.raiseBy[j] <= 0) continue;
       rank_detail::restoreRaised(otherRank, otherList[j], record.raiseBy[j]);
-      if constexpr (kGains) moveWindowGains(other, otherList[j], limit, limit - record.raiseBy[j]);
+      if constexpr (kGains) addWindowGains(other, otherList[j], -kGainChanges.killing[limit - record.raiseBy[j]]);
     }
     if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoStone");
     return;
@@ -309,7 +309,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
     if (k >= limit) continue;
     held.restoreLowered(w, k);
     slotBit.addTo(w);
-    if constexpr (kGains) moveWindowGains(mover, w, k, k + 1);
+    if constexpr (kGains) addWindowGains(mover, w, -kGainChanges.lowering[k + 1]);
   }
   held.release();
   rank_detail::HeldStart heldOther(otherRank);
@@ -322,7 +322,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
       rank_detail::restoreRaised(otherRank, otherList[j], d);
     }
     if constexpr (kGains) {
-      if (d > 0) moveWindowGains(other, otherList[j], limit, limit - d);
+      if (d > 0) addWindowGains(other, otherList[j], -kGainChanges.killing[limit - d]);
     }
   }
   heldOther.release();

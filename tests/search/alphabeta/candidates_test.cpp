@@ -20,18 +20,25 @@ class CandidatesTest : public ::testing::Test {
  protected:
   void TearDown() override { releaseBoard(); }
   std::vector<int> generate(int minCount) {
-    const int n = generateScoredCandidates(sideX, sideO, candidates, 1, minCount, moveScores);
+    const int n = generateScoredCandidates(sideX, sideO, candidates, 1, minCount, scores);
     return {candidates, candidates + n};
   }
+  // The score of a candidate of the last call.
+  int scoreOf(int slot) const {
+    for (int i = 0; i < kMaxCells; ++i) {
+      if (candidates[i] == slot) return scores[i];
+    }
+    return -1;
+  }
   int candidates[kMaxCells];
-  int moveScores[kMaxCells];
+  int scores[kMaxCells];
 };
 
 TEST_F(CandidatesTest, ThreatsOfTheOpponentDecideTheSet) {
   {
     const auto p = testing::loadPosition(15, 15, {"OOOO.", "", "X"});
     EXPECT_EQ(generate(12), std::vector<int>{p.slot(4, 0)}) << "the block of a four, whatever minCount";
-    EXPECT_EQ(moveScores[p.slot(4, 0)], 0);
+    EXPECT_EQ(scoreOf(p.slot(4, 0)), 0);
   }
   {
     const auto p = testing::loadPosition(15, 15, {".OOO", "", "", "", "", "", "X"});
@@ -55,10 +62,10 @@ TEST_F(CandidatesTest, OrderingScoreAdvancesOwnWindowsAndBlocksTheOpponents) {
   generate(12);
   // Next to the stone: four own windows of need 4 (99 each), sixteen
   // untouched (1 each); the opponent's windows there are all untouched (0).
-  EXPECT_EQ(moveScores[p.slot(8, 7)], 4 * 99 + 16);
+  EXPECT_EQ(scoreOf(p.slot(8, 7)), 4 * 99 + 16);
   const auto q = testing::loadPosition(15, 15, {"", "", "", "", "", "", "", ".......O"});
   generate(12);
-  EXPECT_EQ(moveScores[q.slot(8, 7)], 4 * 1 + 16);
+  EXPECT_EQ(scoreOf(q.slot(8, 7)), 4 * 1 + 16);
 }
 
 // The score by its definition, cell by cell: the gains of the windows
@@ -87,10 +94,10 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
     for (int depth = 0; depth < 8 && depth < freeSlotCount; ++depth) {
       SideState& mover = depth % 2 == 0 ? sideX : sideO;
       SideState& other = depth % 2 == 0 ? sideO : sideX;
-      const int n = generateScoredCandidates(mover, other, candidates, depth + 1, 12, moveScores);
+      const int n = generateScoredCandidates(mover, other, candidates, depth + 1, 12, scores);
       // The forced block of a four is not scored.
       for (int i = 0; i < n && other.bucketStart[2] == 0; ++i) {
-        ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(mover, other, candidates[i]))
+        ASSERT_EQ(scores[i], scoreByDefinition(mover, other, candidates[i]))
             << "game " << game << " depth " << depth;
         ++compared;
       }
@@ -104,9 +111,9 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
       undoStone<SearchRule::freeStyle, true>(depth % 2 == 0 ? sideX : sideO, depth % 2 == 0 ? sideO : sideX,
                                              records[depth]);
     }
-    const int n = generateScoredCandidates(sideX, sideO, candidates, 1, 12, moveScores);
+    const int n = generateScoredCandidates(sideX, sideO, candidates, 1, 12, scores);
     for (int i = 0; i < n && sideO.bucketStart[2] == 0; ++i) {
-      ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(sideX, sideO, candidates[i])) << "game " << game;
+      ASSERT_EQ(scores[i], scoreByDefinition(sideX, sideO, candidates[i])) << "game " << game;
     }
   }
   EXPECT_GT(compared, 20000);
@@ -118,10 +125,10 @@ TEST_F(CandidatesTest, ScoresSummedWindowByWindowEqualTheDefinition) {
 TEST_F(CandidatesTest, ManyCallsKeepTheScoresExact) {
   testing::loadStripedBoard(3);
   for (int call = 0; call < 10000; ++call) {
-    const int n = generateScoredCandidates(sideO, sideX, candidates, 1, 12, moveScores);
+    const int n = generateScoredCandidates(sideO, sideX, candidates, 1, 12, scores);
     ASSERT_GT(n, 0);
     if (call % 2500 == 0) {
-      for (int i = 0; i < n; ++i) ASSERT_EQ(moveScores[candidates[i]], scoreByDefinition(sideO, sideX, candidates[i]));
+      for (int i = 0; i < n; ++i) ASSERT_EQ(scores[i], scoreByDefinition(sideO, sideX, candidates[i]));
     }
   }
 }

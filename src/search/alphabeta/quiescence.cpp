@@ -43,9 +43,11 @@ int quiescenceAfterQuietStone(SideState& mover, SideState& other, int slot, int 
   if (!readLeafStone(mover, other, slot, reading)) return quiescenceAfterStone(mover, other, slot, alpha, beta, ply);
   // As quiescenceNode after the stone, for other to move.
   ++searchNodeCount;
-  OtherThreats moverThreats;
-  const int decided =
-      parryCheckBeforeQuietStone(other, mover, slot, reading.lowered, reading.loweredCount, ply, moverThreats);
+  // A stone that lowers no window to need 2 makes no threat: most do not.
+  OtherThreats moverThreats = OtherThreats::AllMet;
+  const int decided = reading.loweredCount == 0 ? 0
+                      : parryCheckBeforeQuietStone(other, mover, slot, reading.lowered, reading.loweredCount, ply,
+                                                   moverThreats);
   int v = decided != 0 ? decided
                        : weightedWindowCounts(other, mover) + reading.countsChange + quietMultiThreatTerm(moverThreats);
   if constexpr (kCheckRanking) checkQuietChildValue(mover, other, slot, ply, v);

@@ -20,7 +20,7 @@ namespace {
 // In the checking builds: the value of a quiet child read without its
 // stone, before the random term, against the stone placed and the full
 // parry check.
-void checkQuietChildValue(SideState& mover, SideState& other, int slot, int ply, int value) {
+[[maybe_unused]] void checkQuietChildValue(SideState& mover, SideState& other, int slot, int ply, int value) {
   LeafStone leaf;
   int placed = 0;
   if (placeLeafStone(mover, other, slot, leaf)) {

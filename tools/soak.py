@@ -150,7 +150,8 @@ def main():
         with printing:
             results.append(result)
             counts = " ".join(f"{kind} {count}" for kind, count in result["faults"].items())
-            memory = f" mem {megabytes(result['memory'][0])}" if result["memory"] else ""
+            memory = (f" mem {megabytes(result['memory'][0])} virtual {megabytes(result['memory'][1])}"
+                      if result["memory"] else "")
             print(f"{result['label']:<64} games {result['games']:2} replies {len(result['replies']):4} {counts} "
                   f"launch {result['launch']} worst {match.worst_fraction(result['replies']):.3f}{memory}")
             for line in result["lines"]:

@@ -154,10 +154,15 @@ void checkGrid(int step) {
 // state of the moment, beside the plain stones from the same state.
 template <SearchRule rule>
 void alphaBetaLine(Bytes& bytes, Plain& plain) {
+  // Stones at the search's limit keep the slot gains, as the alpha-beta
+  // nodes' stones do, as long as every stone under them kept them too (a
+  // stone of a lower limit leaves them stale until it is taken back); the
+  // checking build recounts them after each such stone and undo.
   struct Trial {
     SideState* mover;
     SideState* other;
     UndoRecordFor<rule> record;
+    bool keepsGains;
   };
   std::vector<Trial> stack;
   std::vector<bool> taken(static_cast<std::size_t>(freeSlotCount), false);
@@ -169,7 +174,11 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
     if (op % 3 == 0 && !stack.empty()) {
       const Trial& t = stack.back();
       orderedBelow = t.record.reachedLowBuckets ? kBucketCount : 3;
-      undoStone<rule>(*t.mover, *t.other, t.record);
+      if (t.keepsGains) {
+        undoStone<rule, true>(*t.mover, *t.other, t.record);
+      } else {
+        undoStone<rule>(*t.mover, *t.other, t.record);
+      }
       testing::plainUndoStone(plain.of(*t.mover), plain.of(*t.other), t.record);
       putExpected<rule>(t.record.slot, kNoStone);
       taken[static_cast<std::size_t>(t.record.slot)] = false;
@@ -194,9 +203,14 @@ void alphaBetaLine(Bytes& bytes, Plain& plain) {
         if (stack.size() >= kMaxStack) continue;
         const int limitByte = bytes.next();
         const int limit = (limitByte & 1) != 0 ? 6 : 3 + limitByte % 172;
-        Trial t{&mover, &other, {}};
+        const bool gainsKeptBelow = stack.empty() || stack.back().keepsGains;
+        Trial t{&mover, &other, {}, gainsKeptBelow && limit == kGainLimit};
         ExactFiveUndoRecord record;
-        placeStone<rule>(mover, other, slot, limit, t.record);
+        if (t.keepsGains) {
+          placeStone<rule, true>(mover, other, slot, limit, t.record);
+        } else {
+          placeStone<rule>(mover, other, slot, limit, t.record);
+        }
         testing::plainPlaceStone(plain.of(mover), plain.of(other), slot, limit, record);
         putExpected<rule>(slot, mover.stoneCode);
         if (record.reachedLowBuckets != t.record.reachedLowBuckets) fault("reachedLowBuckets differs", step);

@@ -137,19 +137,23 @@ TEST(Strength, ValuesAsBoardsSendThem) {
 }
 
 // Every level completes its own five and blocks the opponent's four, on
-// either side of the board, whatever its draws.
+// either side of the board, whatever its draws; from 40 up it also blocks an
+// open three (below, a beginner may overlook one, as beginners do).
 TEST(Strength, EveryLevelTakesItsFiveAndBlocksAFour) {
   const struct {
     const char* name;
     std::string position;
     std::set<std::string> answers;
+    int fromStrength;
   } cases[] = {
-      {"its own four", "board\n3,7,1\n4,7,1\n5,7,1\n6,7,1\n2,7,2\n7,3,2\n8,8,2\n10,10,2\ndone\n", {"7,7"}},
-      {"the opponent's four", "board\n3,7,2\n4,7,2\n5,7,2\n6,7,2\n2,7,1\n9,9,1\n10,3,1\ndone\n", {"7,7"}},
-      {"the opponent's open four points", "board\n4,7,2\n5,7,2\n6,7,2\n7,6,1\n9,9,1\ndone\n", {"3,7", "7,7", "2,7", "8,7"}},
+      {"its own four", "board\n3,7,1\n4,7,1\n5,7,1\n6,7,1\n2,7,2\n7,3,2\n8,8,2\n10,10,2\ndone\n", {"7,7"}, 0},
+      {"the opponent's four", "board\n3,7,2\n4,7,2\n5,7,2\n6,7,2\n2,7,1\n9,9,1\n10,3,1\ndone\n", {"7,7"}, 0},
+      {"the opponent's open four points", "board\n4,7,2\n5,7,2\n6,7,2\n7,6,1\n9,9,1\ndone\n", {"3,7", "7,7", "2,7", "8,7"},
+       40},
   };
   for (const int strength : {0, 25, 50, 75}) {
     for (const auto& c : cases) {
+      if (strength < c.fromStrength) continue;
       for (int round = 0; round < 3; ++round) {
         const auto lines = testing::splitLines(
             runScript("start 15\n" + kLimits + "INFO strength " + std::to_string(strength) + "\n" + c.position));

@@ -75,4 +75,10 @@ void rebuildSlotGains(SideState& side);
 // windows through it: the kept sums' judge in the checking builds.
 int slotGainScoreRecounted(const SideState& mover, const SideState& other, int s);
 
+// Recounts both sides' sums on every slot of the windows a stone on slot
+// changes (those through it, and the mover's that it would stretch to six)
+// and ends the process with a message on a difference: run after every
+// stone that keeps the sums, and its undo, in the checking builds.
+void checkSlotGainsAround(const SideState& mover, const SideState& other, int slot, const char* after);
+
 }  // namespace morvel

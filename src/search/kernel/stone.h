@@ -256,6 +256,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
   record.limit = limit;
   record.reachedLowBuckets = low;
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "placeStone");
+  if constexpr (kCheckRanking && kGains) checkSlotGainsAround(mover, other, slot, "placeStone");
 }
 
 // Takes back the placement that filled record; bundles in the same order as
@@ -294,6 +295,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
       if constexpr (kGains) addWindowGains(other, otherList[j], -kGainChanges.killing[limit - record.raiseBy[j]]);
     }
     if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "undoStone");
+    if constexpr (kCheckRanking && kGains) checkSlotGainsAround(mover, other, slot, "undoStone");
     return;
   }
   // Only the buckets of need 3 and more changed, whose order no search
@@ -327,6 +329,7 @@ template <SearchRule rule = SearchRule::freeStyle, bool kGains = false>
   }
   heldOther.release();
   if constexpr (kCheckRanking) checkBothAround(mover, other, slot, kWholeRanking, kWholeRanking, "a quick undoStone");
+  if constexpr (kCheckRanking && kGains) checkSlotGainsAround(mover, other, slot, "a quick undoStone");
 }
 
 }  // namespace morvel

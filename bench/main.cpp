@@ -3,9 +3,10 @@
 // `threats` the forced-win search, `depth` how deep the real clock lets the
 // search go, `lines N` the whole move choice looking for N best lines (as
 // YXNBEST asks), `table NAME` one rule's table alone (free-style,
-// exact-five, renju), so that a speed comparison can time one rule. Figures are printed, never asserted. A last argument
-// `idle-poll` runs the mode with the native brain's input poll installed on
-// a pipe that nothing is written to: the cost of looking for a stop.
+// exact-five, renju), so that a speed comparison can time one rule.
+// Figures are printed, never asserted. A last argument `idle-poll` runs
+// the mode with the native brain's input poll installed on a pipe that
+// nothing is written to: the cost of looking for a stop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

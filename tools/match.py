@@ -33,6 +33,7 @@ import collections
 import os
 import select
 import shlex
+import signal
 import statistics
 import subprocess
 import sys
@@ -400,16 +401,16 @@ def play_games(commands, width, height, openings, pairs, turn_ms, match_ms, max_
     return score, draws, faults, times
 
 
-SIGNALS = {1: "SIGHUP", 2: "SIGINT", 4: "SIGILL", 6: "SIGABRT", 7: "SIGBUS", 8: "SIGFPE", 9: "SIGKILL",
-           11: "SIGSEGV", 13: "SIGPIPE", 15: "SIGTERM"}
-
-
 def exit_status(status):
     """An exit status as a person reads it: the number, a signal by its name, or still running."""
     if status is None:
         return "none (still running)"
     if status < 0:
-        return f"signal {-status} ({SIGNALS.get(-status, 'unknown')})"
+        try:
+            name = signal.Signals(-status).name
+        except ValueError:
+            name = "unknown"
+        return f"signal {-status} ({name})"
     return str(status)
 
 
